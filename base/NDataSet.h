@@ -1,0 +1,64 @@
+// NDataSet: the description of a set of data series for display: the time axis
+// as a coded descriptor, the titles, and one record per value column naming the
+// variable it shows.
+#pragma once
+
+#include <cstdint>
+
+#include "base/NArrays.h"
+#include "base/NCodedString.h"
+#include "base/NString.h"
+
+// One value column; with a variable code of 1 or more, label and unit are those
+// of that variable in the variable library.
+struct NDataColumn {
+    int32_t variableCode = 0;
+    int32_t number = 0;
+    NString name;
+    NString label;
+    NString unit;
+    uint8_t flag = 0;
+    int32_t first = 0;
+    int32_t second = 0;
+    // The value range; rangeEnd -1 when no range is given.
+    int32_t rangeStart = 0;
+    int32_t rangeEnd = -1;
+};
+
+class NDataSet {
+public:
+    NDataSet();
+
+    NCodedString& GetDescriptor() { return m_descriptor; }
+    const NCodedString& GetDescriptor() const { return m_descriptor; }
+
+    int GetKind() const { return m_kind; }
+    void SetKind(int kind) { m_kind = kind; }
+
+    NArray<NDataColumn>& GetColumns() { return m_columns; }
+    const NArray<NDataColumn>& GetColumns() const { return m_columns; }
+    // Frees the column records and their buffer.
+    void DestroyColumns() { m_columns.Resize(0); }
+
+    const NString& GetWindowTitle() const { return m_windowTitle; }
+    void SetWindowTitle(const NString& title) { m_windowTitle = title; }
+    const NString& GetDataTitle() const { return m_dataTitle; }
+    void SetDataTitle(const NString& title) { m_dataTitle = title; }
+
+private:
+    // Settings of the display that only the modeller's operations use; kept with
+    // their construction values.
+    int32_t m_head[2] = {0, 0};
+    uint32_t m_words[6] = {0, 0, 0, 0, 0, 0};
+    NCodedString m_descriptor;
+    NString m_typeText;
+    int32_t m_pair[2] = {0, 0};
+    int32_t m_number = 990;
+    int32_t m_kind = 1;
+    int32_t m_afterKind = 0;
+    NArray<NDataColumn> m_columns;
+    NString m_texts[2];
+    NString m_windowTitle;
+    NString m_dataTitle;
+    int32_t m_tail = 0;
+};
