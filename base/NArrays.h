@@ -19,21 +19,20 @@ public:
 
     NArray() = default;
     explicit NArray(int n) { SetCount(n); }
-    NArray(const NArray& other) : m_items(other.m_items.begin(), other.m_items.begin() + other.m_count),
-                                  m_count(other.m_count), m_capacity(other.m_count) {}
+    NArray(const NArray& other)
+        : m_items(other.m_items.begin(), other.m_items.begin() + other.m_count),
+          m_count(other.m_count),
+          m_capacity(other.m_count) {}
     NArray(NArray&& other) noexcept
-        : m_items(std::move(other.m_items)), m_count(other.m_count), m_capacity(other.m_capacity)
-    {
+        : m_items(std::move(other.m_items)), m_count(other.m_count), m_capacity(other.m_capacity) {
         other.m_items.clear();
         other.m_count = other.m_capacity = 0;
     }
-    NArray& operator=(const NArray& other)
-    {
+    NArray& operator=(const NArray& other) {
         Assign(other);
         return *this;
     }
-    NArray& operator=(NArray&& other) noexcept
-    {
+    NArray& operator=(NArray&& other) noexcept {
         if (this != &other) {
             m_items = std::move(other.m_items);
             m_count = other.m_count;
@@ -49,13 +48,11 @@ public:
     const int& GetCapacity() const { return m_capacity; }
 
     // Item i; i must lie in 0..count - 1.
-    T& GetAt(int i)
-    {
+    T& GetAt(int i) {
         assert(i >= 0 && i < m_count);
         return m_items[i];
     }
-    const T& GetAt(int i) const
-    {
+    const T& GetAt(int i) const {
         assert(i >= 0 && i < m_count);
         return m_items[i];
     }
@@ -76,10 +73,8 @@ public:
     // Within the capacity only the count changes; beyond it as Resize.
     bool SetCountKeep(int n);
 
-    void Fill(const T& value)
-    {
-        for (int i = 0; i < m_count; ++i)
-            m_items[i] = value;
+    void Fill(const T& value) {
+        for (int i = 0; i < m_count; ++i) m_items[i] = value;
     }
 
     // Copies other's items; the buffer is reallocated only when the capacity
@@ -90,8 +85,7 @@ protected:
     // Appends one item, reallocating the reported capacity to exactly count + 1
     // when the buffer is full.
     bool AddItem(const T& value);
-    void ReleaseItems()
-    {
+    void ReleaseItems() {
         std::vector<T>().swap(m_items);
         m_count = m_capacity = 0;
     }
@@ -143,25 +137,18 @@ public:
 // ---------------------------------------------------------------------------
 
 template <class T>
-bool NArray<T>::SetCount(int n)
-{
-    if (n > kMaxCount)
-        return false;
-    if (n < 0)
-        n = 0;
-    if (n != m_capacity)
-        std::vector<T>(n).swap(m_items);
+bool NArray<T>::SetCount(int n) {
+    if (n > kMaxCount) return false;
+    if (n < 0) n = 0;
+    if (n != m_capacity) std::vector<T>(n).swap(m_items);
     m_count = m_capacity = n;
     return true;
 }
 
 template <class T>
-bool NArray<T>::Resize(int n)
-{
-    if (n > kMaxCount)
-        return false;
-    if (n < 0)
-        n = 0;
+bool NArray<T>::Resize(int n) {
+    if (n > kMaxCount) return false;
+    if (n < 0) n = 0;
     if (n == 0) {
         ReleaseItems();
         return true;
@@ -169,20 +156,16 @@ bool NArray<T>::Resize(int n)
     // Items hidden behind the count are not carried over.
     const int kept = m_count < n ? m_count : n;
     const int reused = m_capacity < n ? m_capacity : n;
-    for (int i = kept; i < reused; ++i)
-        m_items[i] = T();
+    for (int i = kept; i < reused; ++i) m_items[i] = T();
     m_items.resize(n);
     m_count = m_capacity = n;
     return true;
 }
 
 template <class T>
-bool NArray<T>::SetCountKeep(int n)
-{
-    if (n > kMaxCount)
-        return false;
-    if (n < 0)
-        n = 0;
+bool NArray<T>::SetCountKeep(int n) {
+    if (n > kMaxCount) return false;
+    if (n < 0) n = 0;
     if (n <= m_capacity) {
         m_count = n;
         return true;
@@ -191,24 +174,19 @@ bool NArray<T>::SetCountKeep(int n)
 }
 
 template <class T>
-void NArray<T>::Assign(const NArray& other)
-{
-    if (this == &other)
-        return;
+void NArray<T>::Assign(const NArray& other) {
+    if (this == &other) return;
     if (m_capacity < other.m_count) {
         std::vector<T>(other.m_count).swap(m_items);
         m_capacity = other.m_count;
     }
-    for (int i = 0; i < other.m_count; ++i)
-        m_items[i] = other.m_items[i];
+    for (int i = 0; i < other.m_count; ++i) m_items[i] = other.m_items[i];
     m_count = other.m_count;
 }
 
 template <class T>
-bool NArray<T>::AddItem(const T& value)
-{
-    if (m_count >= kMaxCount)
-        return false;
+bool NArray<T>::AddItem(const T& value) {
+    if (m_count >= kMaxCount) return false;
     if (m_count == m_capacity) {
         m_items.resize(m_capacity + 1);
         ++m_capacity;

@@ -25,25 +25,22 @@ constexpr double kTruncationFudge = 1.0000001;
 // Beyond this the scale 10^-n no longer comes back through the decimals the
 // decoder derives from the multiplier.
 constexpr int kMaxDecimals = 12;
-constexpr double kPowersOfTen[kMaxDecimals + 1] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5, 1e6,
+constexpr double kPowersOfTen[kMaxDecimals + 1] = {1e0, 1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
                                                    1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
 constexpr double kMaxStored = 2147483647.0;
 // Three run-length letters reach 25 x 676 + 25 x 26 + 25; longer runs take
 // several groups.
 constexpr int kMaxRunPerGroup = 25 * 676 + 25 * 26 + 25;
 
-std::string_view View(const NString& text)
-{
+std::string_view View(const NString& text) {
     return std::string_view(text.GetText(), static_cast<size_t>(std::max(text.GetLength(), 0)));
 }
 
-NString MakeText(std::string_view bytes)
-{
+NString MakeText(std::string_view bytes) {
     return NString(std::string(bytes).c_str());
 }
 
-bool IsDigit(char c)
-{
+bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -56,9 +53,9 @@ struct PeriodPreset {
 
 // Presets 1 to 13.
 constexpr PeriodPreset kPresets[] = {
-    {'H', 'D', 12, 1},    {'H', 'D', 24, 7},    {'H', 'W', 99, 999}, {'D', 'Y', 99, 999}, {'H', 'Y', 99, 999},
-    {'M', 'Y', 12, 1},    {'j', 'C', 99, 999},  {'o', 'Q', 99, 999}, {'j', 'Q', 99, 999}, {'e', 'Q', 99, 999},
-    {'a', 'Q', 99, 999},  {'a', 'L', 99, 999},  {'H', 'D', 99, 999},
+    {'H', 'D', 12, 1},   {'H', 'D', 24, 7},   {'H', 'W', 99, 999}, {'D', 'Y', 99, 999}, {'H', 'Y', 99, 999},
+    {'M', 'Y', 12, 1},   {'j', 'C', 99, 999}, {'o', 'Q', 99, 999}, {'j', 'Q', 99, 999}, {'e', 'Q', 99, 999},
+    {'a', 'Q', 99, 999}, {'a', 'L', 99, 999}, {'H', 'D', 99, 999},
 };
 
 struct PeriodLength {
@@ -71,7 +68,7 @@ constexpr int kPerDayField = -1;
 
 // First match wins; any other pair has 66 values.
 constexpr PeriodLength kPeriodLengths[] = {
-    {'H', 'D', 'L', kPerDayField}, {'H', 'D', 'C', 25}, {'H', 'D', '\0', 66}, {'H', 'W', 'C', 169},
+    {'H', 'D', 'L', kPerDayField}, {'H', 'D', 'C', 25},    {'H', 'D', '\0', 66},  {'H', 'W', 'C', 169},
     {'H', 'W', '\0', 66},          {'H', 'Y', '\0', 8760}, {'D', 'Y', '\0', 365}, {'M', 'Y', '\0', 12},
     {'a', 'Q', '\0', 91},          {'a', 'L', '\0', 150},  {'e', 'Q', '\0', 19},  {'j', 'Q', '\0', 10},
     {'j', 'C', '\0', 18},          {'o', 'Q', '\0', 7},
@@ -87,8 +84,7 @@ struct Group {
 
 // Reads the group that starts at pos and moves pos behind it; false when no
 // group starts there (the value part is then unreadable from pos on).
-bool ReadGroup(std::string_view part, size_t& pos, Group& group)
-{
+bool ReadGroup(std::string_view part, size_t& pos, Group& group) {
     const char first = part[pos];
     int run = 0;
     if (first >= 'A' && first <= 'Z') {
@@ -113,10 +109,8 @@ bool ReadGroup(std::string_view part, size_t& pos, Group& group)
         run = run * 26 + digit;
     }
     const size_t digitsStart = i;
-    while (i < part.size() && IsDigit(part[i]))
-        ++i;
-    if (i == digitsStart)
-        return false;
+    while (i < part.size() && IsDigit(part[i])) ++i;
+    if (i == digitsStart) return false;
     group.run = run;
     group.digits = part.substr(digitsStart, i - digitsStart);
     pos = i;
@@ -124,14 +118,11 @@ bool ReadGroup(std::string_view part, size_t& pos, Group& group)
 }
 
 // Run length in base 26, '#' for the digit 0; the first letter carries the sign.
-void AppendRunLetters(std::string& out, int run, bool negative)
-{
+void AppendRunLetters(std::string& out, int run, bool negative) {
     int digits[3];
     int n = 0;
-    if (run >= 676)
-        digits[n++] = run / 676;
-    if (run >= 26)
-        digits[n++] = (run / 26) % 26;
+    if (run >= 676) digits[n++] = run / 676;
+    if (run >= 26) digits[n++] = (run / 26) % 26;
     digits[n++] = run % 26;
     for (int k = 0; k < n; ++k) {
         const int d = digits[k];
@@ -142,10 +133,10 @@ void AppendRunLetters(std::string& out, int run, bool negative)
     }
 }
 
-void AppendGroups(std::string& out, int run, int32_t value)
-{
+void AppendGroups(std::string& out, int run, int32_t value) {
     char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, std::llabs(static_cast<long long>(value))).ptr;
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, std::llabs(static_cast<long long>(value))).ptr;
     while (run > 0) {
         const int chunk = std::min(run, kMaxRunPerGroup);
         AppendRunLetters(out, chunk, value < 0);
@@ -156,34 +147,27 @@ void AppendGroups(std::string& out, int run, int32_t value)
 
 // Characters after the decimal separator ('.', else ','); one that ends the text
 // does not count.
-int DecimalsOf(std::string_view text)
-{
+int DecimalsOf(std::string_view text) {
     size_t sep = text.find('.');
-    if (sep == std::string_view::npos)
-        sep = text.find(',');
-    if (sep == std::string_view::npos || sep + 1 >= text.size())
-        return 0;
+    if (sep == std::string_view::npos) sep = text.find(',');
+    if (sep == std::string_view::npos || sep + 1 >= text.size()) return 0;
     return static_cast<int>(std::min<size_t>(text.size() - sep - 1, kMaxDecimals));
 }
 
 // Decimals that show a value scaled by the multiplier m; |m| keeps the logarithm
 // defined for negative multipliers.
-int DecimalsForMultiplier(double m, double epsilon)
-{
+int DecimalsForMultiplier(double m, double epsilon) {
     const double x = std::log10(1.0 / (std::fabs(m) + epsilon) + 1.0);
-    if (!std::isfinite(x))
-        return 0;
+    if (!std::isfinite(x)) return 0;
     return static_cast<int>(std::clamp(std::trunc(x), 0.0, static_cast<double>(kMaxDecimals)));
 }
 
 // The integers a series stores for its value texts, and the decimals of the scale
 // they carry. False when a value does not fit 32 bits even without decimals.
-bool ScaleToIntegers(const NString* const* values, int count, std::vector<int32_t>& ints, int& decimals)
-{
+bool ScaleToIntegers(const NString* const* values, int count, std::vector<int32_t>& ints, int& decimals) {
     ints.assign(static_cast<size_t>(count), 0);
     decimals = 0;
-    for (int i = 0; i < count; ++i)
-        decimals = std::max(decimals, DecimalsOf(View(*values[i])));
+    for (int i = 0; i < count; ++i) decimals = std::max(decimals, DecimalsOf(View(*values[i])));
 
     if (decimals == 0) {
         for (int i = 0; i < count; ++i) {
@@ -198,11 +182,9 @@ bool ScaleToIntegers(const NString* const* values, int count, std::vector<int32_
             const float real = text.GetReal(&ok);
             const std::string_view view = View(text);
             const bool exponent = view.find_first_of("eE") != std::string_view::npos;
-            if (!ok || !(exponent || std::fabs(static_cast<double>(real)) > kMaxStored))
-                continue;
+            if (!ok || !(exponent || std::fabs(static_cast<double>(real)) > kMaxStored)) continue;
             const double scaled = std::trunc(static_cast<double>(real) * kTruncationFudge);
-            if (std::fabs(scaled) > kMaxStored)
-                return false;
+            if (std::fabs(scaled) > kMaxStored) return false;
             ints[i] = static_cast<int32_t>(scaled);
         }
         return true;
@@ -217,8 +199,7 @@ bool ScaleToIntegers(const NString* const* values, int count, std::vector<int32_
     // Fewer decimals rather than integers that wrap.
     while (decimals > 0 && std::trunc(largest * kTruncationFudge * kPowersOfTen[decimals]) > kMaxStored)
         --decimals;
-    if (std::trunc(largest * kTruncationFudge * kPowersOfTen[decimals]) > kMaxStored)
-        return false;
+    if (std::trunc(largest * kTruncationFudge * kPowersOfTen[decimals]) > kMaxStored) return false;
     for (int i = 0; i < count; ++i)
         ints[i] = static_cast<int32_t>(std::trunc(reals[i] * kTruncationFudge * kPowersOfTen[decimals]));
     return true;
@@ -226,8 +207,7 @@ bool ScaleToIntegers(const NString* const* values, int count, std::vector<int32_
 
 // "%d" of the product of two integers when it fits 32 bits, else "%.4e" of the
 // real product; false when either text is no number.
-bool MultiplyTexts(const NString& a, const NString& b, NString& product)
-{
+bool MultiplyTexts(const NString& a, const NString& b, NString& product) {
     bool intA = false;
     bool intB = false;
     const long long ia = a.GetInt(&intA);
@@ -243,31 +223,26 @@ bool MultiplyTexts(const NString& a, const NString& b, NString& product)
     bool realB = false;
     const double ra = a.GetReal(&realA);
     const double rb = b.GetReal(&realB);
-    if (!realA || !realB)
-        return false;
+    if (!realA || !realB) return false;
     const double p = ra * rb;
     product.FormatWithDouble("%.4e", &p);
     return true;
 }
 
-void AppendField(NList<NString>& list, std::string_view text)
-{
+void AppendField(NList<NString>& list, std::string_view text) {
     list.AppendNew(1);
     *list.GetTail()->GetItem() = MakeText(text);
 }
 
 // Calls f for each ';'-ended field of the text from start until f returns false.
 template <class F>
-void ForEachField(std::string_view text, int start, F&& f)
-{
+void ForEachField(std::string_view text, int start, F&& f) {
     size_t pos = start < 0 ? 0 : static_cast<size_t>(start);
     while (pos < text.size()) {
         const size_t semi = text.find(';', pos);
         const size_t end = semi == std::string_view::npos ? text.size() : semi;
-        if (!f(text.substr(pos, end - pos)))
-            return;
-        if (semi == std::string_view::npos)
-            return;
+        if (!f(text.substr(pos, end - pos))) return;
+        if (semi == std::string_view::npos) return;
         pos = semi + 1;
     }
 }
@@ -276,20 +251,18 @@ void ForEachField(std::string_view text, int start, F&& f)
 
 // ---- construction -------------------------------------------------------------
 
-NCodedString::NCodedString()
-{
+NCodedString::NCodedString() {
     Reset(1);
 }
 
-NCodedString::NCodedString(int preset)
-{
+NCodedString::NCodedString(int preset) {
     Reset(preset);
 }
 
-NCodedString::NCodedString(const NCodedString& other) : m_letterLength(other.m_letterLength), m_code(other.m_code) {}
+NCodedString::NCodedString(const NCodedString& other)
+    : m_letterLength(other.m_letterLength), m_code(other.m_code) {}
 
-NCodedString& NCodedString::Assign(const NCodedString& other)
-{
+NCodedString& NCodedString::Assign(const NCodedString& other) {
     if (this != &other) {
         m_code = other.m_code;
         m_letterLength = other.m_letterLength;
@@ -299,8 +272,7 @@ NCodedString& NCodedString::Assign(const NCodedString& other)
     return *this;
 }
 
-void NCodedString::Reset(int preset)
-{
+void NCodedString::Reset(int preset) {
     m_code.SetFromText(kTemplate);
     SetPeriodPreset(preset);
     SetLetter(kPosMode, 'U');
@@ -309,118 +281,94 @@ void NCodedString::Reset(int preset)
 
 // ---- letters and numbers ------------------------------------------------------
 
-int NCodedString::StarIndex() const
-{
+int NCodedString::StarIndex() const {
     return m_code.FindChar('*');
 }
 
-bool NCodedString::IsShort() const
-{
+bool NCodedString::IsShort() const {
     return m_code.GetLength() - StarIndex() - 1 < m_letterLength;
 }
 
-char NCodedString::GetLetter(int position) const
-{
-    if (position < 1)
-        return '\0';
+char NCodedString::GetLetter(int position) const {
+    if (position < 1) return '\0';
     const int index = StarIndex() + position;
     return index < m_code.GetLength() ? m_code.GetText()[index] : '\0';
 }
 
-void NCodedString::SetLetter(int position, char letter)
-{
-    if (position < 1 || letter == '\0')
-        return;
+void NCodedString::SetLetter(int position, char letter) {
+    if (position < 1 || letter == '\0') return;
     const int index = StarIndex() + position;
-    if (index >= m_code.GetLength())
-        return;
+    if (index >= m_code.GetLength()) return;
     std::string code(View(m_code));
     code[static_cast<size_t>(index)] = letter;
     m_code.SetFromText(code.c_str());
 }
 
-NString NCodedString::GetTextAt(int position, int length) const
-{
-    if (m_code.IsEmpty())
-        return NString();
+NString NCodedString::GetTextAt(int position, int length) const {
+    if (m_code.IsEmpty()) return NString();
     return m_code.SubString(std::max(StarIndex() + position, 0), length);
 }
 
-int NCodedString::GetIntAt(const int& position, const int& length) const
-{
-    if (m_code.IsEmpty() || IsShort())
-        return -1;
+int NCodedString::GetIntAt(const int& position, const int& length) const {
+    if (m_code.IsEmpty() || IsShort()) return -1;
     return GetTextAt(position, length).GetInt();
 }
 
-void NCodedString::SetIntAt(const int& value, const int& position, const int& width)
-{
-    if (m_code.IsEmpty() || width <= 0 || position < 1)
-        return;
+void NCodedString::SetIntAt(const int& value, const int& position, const int& width) {
+    if (m_code.IsEmpty() || width <= 0 || position < 1) return;
     const std::string digits = std::to_string(value);
-    const long long padding = std::max(0LL, static_cast<long long>(width) - static_cast<long long>(digits.size()));
+    const long long padding =
+        std::max(0LL, static_cast<long long>(width) - static_cast<long long>(digits.size()));
     std::string code(View(m_code));
     const size_t first = static_cast<size_t>(StarIndex() + position);
     // The padded text is never built: only the characters that land in the code.
     for (size_t k = 0; k < static_cast<size_t>(width) && first + k < code.size(); ++k)
-        code[first + k] = static_cast<long long>(k) < padding ? '0' : digits[k - static_cast<size_t>(padding)];
+        code[first + k] =
+            static_cast<long long>(k) < padding ? '0' : digits[k - static_cast<size_t>(padding)];
     m_code.SetFromText(code.c_str());
 }
 
-int NCodedString::SetKindI(const int& n)
-{
-    if (m_code.IsEmpty())
-        return 0;
+int NCodedString::SetKindI(const int& n) {
+    if (m_code.IsEmpty()) return 0;
     NCodedString work(*this);
     work.SetLetter(kPosKind, 'I');
     if (n > 0) {
-        if (n > kMaxValues)
-            return Fail(kErrorOutOfRange);
+        if (n > kMaxValues) return Fail(kErrorOutOfRange);
         const NString minusOne("-1");
         const std::vector<const NString*> values(static_cast<size_t>(n), &minusOne);
-        if (const int result = work.WriteValues(values.data(), n, false))
-            return Fail(result);
+        if (const int result = work.WriteValues(values.data(), n, false)) return Fail(result);
     }
     m_code = work.m_code;
     return 0;
 }
 
-int NCodedString::SetFunction(const NString& text, const int& n)
-{
-    if (m_code.IsEmpty() || IsShort())
-        return Fail(kErrorShortCode);
+int NCodedString::SetFunction(const NString& text, const int& n) {
+    if (m_code.IsEmpty() || IsShort()) return Fail(kErrorShortCode);
     std::string code(View(m_code).substr(0, static_cast<size_t>(ValuePartIndex())));
     code.append(View(text));
     m_code.SetFromText(code.c_str());
     SetLetter(kPosKind, 'F');
-    if (n >= 1)
-        SetNumberC(n);
+    if (n >= 1) SetNumberC(n);
     return 0;
 }
 
 // ---- value counts and presets -------------------------------------------------
 
-int NCodedString::GetValuesPerPeriod() const
-{
-    if (m_code.IsEmpty() || IsShort())
-        return 0;
+int NCodedString::GetValuesPerPeriod() const {
+    if (m_code.IsEmpty() || IsShort()) return 0;
     const char step = GetLetter(kPosStep);
     const char period = GetLetter(kPosPeriod);
     const char subLetter = GetLetter(kPosSubLetter);
     for (const PeriodLength& length : kPeriodLengths) {
-        if (length.step != step || length.period != period)
-            continue;
-        if (length.subLetter != '\0' && length.subLetter != subLetter)
-            continue;
+        if (length.step != step || length.period != period) continue;
+        if (length.subLetter != '\0' && length.subLetter != subLetter) continue;
         return length.values == kPerDayField ? GetIntAt(kPosPerDay, 2) : length.values;
     }
     return kOtherPeriodLength;
 }
 
-int NCodedString::GetPeriodCount() const
-{
-    if (m_code.IsEmpty() || IsShort() || GetTextAt(kPosDays, 3).IsBlank())
-        return 0;
+int NCodedString::GetPeriodCount() const {
+    if (m_code.IsEmpty() || IsShort() || GetTextAt(kPosDays, 3).IsBlank()) return 0;
     const char step = GetLetter(kPosStep);
     const char period = GetLetter(kPosPeriod);
     if (step == 'H' && period == 'D' && GetLetter(kPosSubLetter) == 'L') {
@@ -430,37 +378,33 @@ int NCodedString::GetPeriodCount() const
     return step == 'j' && period == 'C' ? 2 : 1;
 }
 
-int NCodedString::GetStepSize() const
-{
+int NCodedString::GetStepSize() const {
     switch (GetLetter(kPosStep)) {
-    case 'D':
-        return 86400;
-    case 'H':
-        return 3600;
-    case 'a':
-        return 1;
-    case 'e':
-        return 5;
-    case 'j':
-        return 10;
-    case 'o':
-        return 15;
-    default:
-        return -1;
+        case 'D':
+            return 86400;
+        case 'H':
+            return 3600;
+        case 'a':
+            return 1;
+        case 'e':
+            return 5;
+        case 'j':
+            return 10;
+        case 'o':
+            return 15;
+        default:
+            return -1;
     }
 }
 
-long long NCodedString::NominalCount() const
-{
+long long NCodedString::NominalCount() const {
     const long long periods = GetPeriodCount();
     const long long perPeriod = GetValuesPerPeriod();
     return periods > 0 && perPeriod > 0 ? periods * perPeriod : 0;
 }
 
-void NCodedString::SetPeriodPreset(int n)
-{
-    if (m_code.IsEmpty())
-        return;
+void NCodedString::SetPeriodPreset(int n) {
+    if (m_code.IsEmpty()) return;
     if (n >= 1 && n <= static_cast<int>(sizeof kPresets / sizeof kPresets[0])) {
         const PeriodPreset& preset = kPresets[n - 1];
         SetLetter(kPosStep, preset.step);
@@ -473,68 +417,52 @@ void NCodedString::SetPeriodPreset(int n)
     SetIntAt(999, kPosDays, 3);
 }
 
-int NCodedString::SetPreset(int n, int type)
-{
-    if (m_code.IsEmpty())
-        return 0;
+int NCodedString::SetPreset(int n, int type) {
+    if (m_code.IsEmpty()) return 0;
     NCodedString work(*this);
     const NString description = work.GetDescription();
     work.SetPeriodPreset(n);
     static const char kSubLetters[] = {'P', 'L', 'C'};
-    if (type >= 0 && type <= 2)
-        work.SetLetter(kPosSubLetter, kSubLetters[type]);
-    if (const int result = work.SetDefaultValues(description))
-        return Fail(result);
+    if (type >= 0 && type <= 2) work.SetLetter(kPosSubLetter, kSubLetters[type]);
+    if (const int result = work.SetDefaultValues(description)) return Fail(result);
     m_code = work.m_code;
     return 0;
 }
 
 // ---- multiplier ---------------------------------------------------------------
 
-NString NCodedString::GetMultiplierText() const
-{
+NString NCodedString::GetMultiplierText() const {
     const int star = StarIndex();
     return star > 0 ? m_code.SubString(0, star) : NString("1");
 }
 
-int NCodedString::SetMultiplierText(const NString& multiplier)
-{
-    if (m_code.IsEmpty())
-        return 0;
+int NCodedString::SetMultiplierText(const NString& multiplier) {
+    if (m_code.IsEmpty()) return 0;
     // A '*' inside would move every letter of the code.
-    if (multiplier.FindChar('*') >= 0)
-        return Fail(kErrorOutOfRange);
+    if (multiplier.FindChar('*') >= 0) return Fail(kErrorOutOfRange);
     const int star = StarIndex();
     if (star < 0) {
-        if (!multiplier.IsEmpty())
-            m_code = multiplier + "*" + m_code;
+        if (!multiplier.IsEmpty()) m_code = multiplier + "*" + m_code;
         return 0;
     }
     m_code = multiplier + m_code.SubString(star, NString::kToEnd);
     return 0;
 }
 
-void NCodedString::RemoveMultiplier()
-{
+void NCodedString::RemoveMultiplier() {
     const int star = StarIndex();
-    if (star > 0)
-        m_code = m_code.SubString(star, NString::kToEnd);
+    if (star > 0) m_code = m_code.SubString(star, NString::kToEnd);
 }
 
-int NCodedString::MultiplyMultiplier(const NString& factor)
-{
-    if (m_code.IsEmpty())
-        return 0;
+int NCodedString::MultiplyMultiplier(const NString& factor) {
+    if (m_code.IsEmpty()) return 0;
     NString product;
-    if (!MultiplyTexts(GetMultiplierText(), factor, product))
-        return Fail(kErrorOutOfRange);
+    if (!MultiplyTexts(GetMultiplierText(), factor, product)) return Fail(kErrorOutOfRange);
     return SetMultiplierText(product);
 }
 
-int NCodedString::SetZeroMultiplier(const bool& on)
-{
-    if (m_code.IsEmpty())
-        return 0;
+int NCodedString::SetZeroMultiplier(const bool& on) {
+    if (m_code.IsEmpty()) return 0;
     if (!on) {
         RemoveMultiplier();
         return 0;
@@ -545,29 +473,24 @@ int NCodedString::SetZeroMultiplier(const bool& on)
     if (work.GetLetter(kPosMode) != 'P') {
         work.SetLetter(kPosMode, 'P');
         // Not dropped: the leading "0" is the mark this sets.
-        if (const int result = work.FillNominal(NString("100"), false, true))
-            return Fail(result);
+        if (const int result = work.FillNominal(NString("100"), false, true)) return Fail(result);
     }
     m_code = work.m_code;
     return 0;
 }
 
-NCodedString NCodedString::GetUnscaledCopy() const
-{
+NCodedString NCodedString::GetUnscaledCopy() const {
     NCodedString copy(*this);
     copy.RemoveMultiplier();
     return copy;
 }
 
-int NCodedString::CopyValuePart(const NCodedString& other)
-{
-    if (m_code.IsEmpty() || other.m_code.IsEmpty())
-        return 0;
+int NCodedString::CopyValuePart(const NCodedString& other) {
+    if (m_code.IsEmpty() || other.m_code.IsEmpty()) return 0;
     const int star = StarIndex();
     std::string code(star > 0 ? View(m_code).substr(0, static_cast<size_t>(star)) : std::string_view());
     const int otherStar = other.StarIndex();
-    if (otherStar < 0)
-        code.push_back('*');
+    if (otherStar < 0) code.push_back('*');
     code.append(View(other.m_code).substr(static_cast<size_t>(std::max(otherStar, 0))));
     m_code.SetFromText(code.c_str());
     return 0;
@@ -575,29 +498,25 @@ int NCodedString::CopyValuePart(const NCodedString& other)
 
 // ---- values -------------------------------------------------------------------
 
-int NCodedString::WriteValues(const NString* const* values, int count, bool drop)
-{
-    if (count <= 0)
-        return 0;
+int NCodedString::WriteValues(const NString* const* values, int count, bool drop) {
+    if (count <= 0) return 0;
     // The length is checked before anything is dropped, so a refused write
     // leaves the code as it was.
-    if (m_code.IsEmpty() || IsShort())
-        return Fail(kErrorShortCode);
+    if (m_code.IsEmpty() || IsShort()) return Fail(kErrorShortCode);
 
     const std::string_view code = View(m_code);
     const int star = StarIndex();
     std::string letters(code.substr(static_cast<size_t>(star + 1), static_cast<size_t>(m_letterLength)));
-    std::string multiplier(!drop && star > 0 ? code.substr(0, static_cast<size_t>(star)) : std::string_view());
+    std::string multiplier(!drop && star > 0 ? code.substr(0, static_cast<size_t>(star))
+                                             : std::string_view());
     const char mode = letters[kPosMode - 1];
-    if (mode != 'R' && mode != 'L' && mode != 'P')
-        letters[kPosKind - 1] = 'S';
+    if (mode != 'R' && mode != 'L' && mode != 'P') letters[kPosKind - 1] = 'S';
     const char kind = letters[kPosKind - 1];
 
     std::string part;
     if (kind == 'L' || kind == 'I') {
         size_t size = 0;
-        for (int i = 0; i < count; ++i)
-            size += static_cast<size_t>(values[i]->GetLength()) + 1;
+        for (int i = 0; i < count; ++i) size += static_cast<size_t>(values[i]->GetLength()) + 1;
         part.reserve(size);
         for (int i = 0; i < count; ++i) {
             part.append(View(*values[i]));
@@ -606,13 +525,11 @@ int NCodedString::WriteValues(const NString* const* values, int count, bool drop
     } else {
         std::vector<int32_t> ints;
         int decimals = 0;
-        if (!ScaleToIntegers(values, count, ints, decimals))
-            return Fail(kErrorOutOfRange);
+        if (!ScaleToIntegers(values, count, ints, decimals)) return Fail(kErrorOutOfRange);
         part.reserve(64);
         for (int i = 0; i < count;) {
             int j = i + 1;
-            while (j < count && ints[j] == ints[i])
-                ++j;
+            while (j < count && ints[j] == ints[i]) ++j;
             AppendGroups(part, j - i, ints[i]);
             i = j;
         }
@@ -641,8 +558,7 @@ int NCodedString::WriteValues(const NString* const* values, int count, bool drop
     return 0;
 }
 
-int NCodedString::SetValues(const NList<NString>& values, bool drop)
-{
+int NCodedString::SetValues(const NList<NString>& values, bool drop) {
     std::vector<const NString*> texts;
     texts.reserve(static_cast<size_t>(values.GetCount()));
     for (auto* node = values.GetHead(); node; node = node == values.GetTail() ? nullptr : node->GetNext())
@@ -650,32 +566,26 @@ int NCodedString::SetValues(const NList<NString>& values, bool drop)
     return WriteValues(texts.data(), static_cast<int>(texts.size()), drop);
 }
 
-int NCodedString::FillNominal(const NString& v, bool drop, bool atLeastOne)
-{
+int NCodedString::FillNominal(const NString& v, bool drop, bool atLeastOne) {
     long long count = NominalCount();
     if (count == 0) {
-        if (!atLeastOne)
-            return 0;
+        if (!atLeastOne) return 0;
         count = 1;
     }
-    if (count > kMaxValues)
-        return Fail(kErrorOutOfRange);
+    if (count > kMaxValues) return Fail(kErrorOutOfRange);
     const std::vector<const NString*> values(static_cast<size_t>(count), &v);
     return WriteValues(values.data(), static_cast<int>(count), drop);
 }
 
-int NCodedString::GetValues(NList<NString>& values, int scaled)
-{
+int NCodedString::GetValues(NList<NString>& values, int scaled) {
     values.RemoveAll();
-    if (m_code.IsEmpty() || IsShort())
-        return 0;
+    if (m_code.IsEmpty() || IsShort()) return 0;
     const char kind = GetLetter(kPosKind);
     if (kind == 'L' || kind == 'I') {
         const int result = SplitFields(m_code, ValuePartIndex(), values);
         return result ? Fail(result) : 0;
     }
-    if (kind != 'S' && kind != 'C')
-        return 0;
+    if (kind != 'S' && kind != 'C') return 0;
 
     int result = 0;
     bool scale = scaled == 1 && HasMultiplier();
@@ -709,12 +619,10 @@ int NCodedString::GetValues(NList<NString>& values, int scaled)
         }
         int run = group.run;
         const bool cut = run > kMaxValues - total;
-        if (cut)
-            run = kMaxValues - total;
+        if (cut) run = kMaxValues - total;
         values.AppendNew(run);
         auto* node = values.GetTail();
-        for (int k = 0; k < run; ++k, node = node->GetPrev())
-            *node->GetItem() = value;
+        for (int k = 0; k < run; ++k, node = node->GetPrev()) *node->GetItem() = value;
         total += run;
         if (cut) {
             result = kErrorOutOfRange;
@@ -725,115 +633,93 @@ int NCodedString::GetValues(NList<NString>& values, int scaled)
     return result ? Fail(result) : 0;
 }
 
-int NCodedString::SetAllValues(const NString& v)
-{
+int NCodedString::SetAllValues(const NString& v) {
     return FillNominal(v, true, false);
 }
 
-int NCodedString::FillValues(const NString& v)
-{
+int NCodedString::FillValues(const NString& v) {
     NList<NString> current;
-    if (const int result = GetValues(current, 0))
-        return result;
+    if (const int result = GetValues(current, 0)) return result;
     const int count = current.GetCount();
-    if (count == 0)
-        return 0;
+    if (count == 0) return 0;
     const std::vector<const NString*> values(static_cast<size_t>(count), &v);
     return WriteValues(values.data(), count, true);
 }
 
-int NCodedString::SetDefaultValues(const NString& v)
-{
-    if (!v.IsEmpty())
-        return FillNominal(v, true, true);
+int NCodedString::SetDefaultValues(const NString& v) {
+    if (!v.IsEmpty()) return FillNominal(v, true, true);
     switch (GetLetter(kPosMode)) {
-    case 'R':
-        return FillNominal(NString("0"), true, true);
-    case 'L':
-        return FillNominal(NString("1"), true, true);
-    case 'P':
-        return FillNominal(NString("100"), true, true);
-    default:
-        return FillNominal(NString("-"), true, true);
+        case 'R':
+            return FillNominal(NString("0"), true, true);
+        case 'L':
+            return FillNominal(NString("1"), true, true);
+        case 'P':
+            return FillNominal(NString("100"), true, true);
+        default:
+            return FillNominal(NString("-"), true, true);
     }
 }
 
-int NCodedString::SetModeR()
-{
-    if (m_code.IsEmpty() || GetLetter(kPosMode) == 'R')
-        return 0;
+int NCodedString::SetModeR() {
+    if (m_code.IsEmpty() || GetLetter(kPosMode) == 'R') return 0;
     NCodedString work(*this);
     work.SetLetter(kPosMode, 'R');
-    if (const int result = work.FillNominal(NString("0"), true, true))
-        return Fail(result);
+    if (const int result = work.FillNominal(NString("0"), true, true)) return Fail(result);
     m_code = work.m_code;
     return 0;
 }
 
-int NCodedString::SetModeL()
-{
-    if (m_code.IsEmpty() || GetLetter(kPosMode) == 'L')
-        return 0;
+int NCodedString::SetModeL() {
+    if (m_code.IsEmpty() || GetLetter(kPosMode) == 'L') return 0;
     NCodedString work(*this);
     work.SetLetter(kPosMode, 'L');
-    if (const int result = work.FillNominal(NString("1"), true, true))
-        return Fail(result);
+    if (const int result = work.FillNominal(NString("1"), true, true)) return Fail(result);
     m_code = work.m_code;
     return 0;
 }
 
-int NCodedString::SetModeFromText(const NString& v)
-{
-    if (m_code.IsEmpty())
-        return 0;
+int NCodedString::SetModeFromText(const NString& v) {
+    if (m_code.IsEmpty()) return 0;
     NString value(v);
     if (value.IsEmpty()) {
         const char mode = GetLetter(kPosMode);
         value = mode == 'L' ? "1" : mode == 'R' ? "0" : "9";
     }
     NCodedString work(*this);
-    if (const int result = work.FillNominal(value, true, true))
-        return Fail(result);
+    if (const int result = work.FillNominal(value, true, true)) return Fail(result);
     work.SetLetter(kPosKind, 'C');
     m_code = work.m_code;
     return 0;
 }
 
-int NCodedString::DefineFromCode(const NString& mode, int preset)
-{
+int NCodedString::DefineFromCode(const NString& mode, int preset) {
     NCodedString work(preset == 0 ? 1 : preset);
     const char letter = mode.IsEmpty() ? 'U' : mode.GetText()[0];
-    if (letter == 'L' || letter == 'P' || letter == 'R')
-        work.SetLetter(kPosMode, letter);
-    if (const int result = work.FillNominal(NString("0"), true, true))
-        return Fail(result);
+    if (letter == 'L' || letter == 'P' || letter == 'R') work.SetLetter(kPosMode, letter);
+    if (const int result = work.FillNominal(NString("0"), true, true)) return Fail(result);
     m_code = work.m_code;
     m_letterLength = work.m_letterLength;
     return 0;
 }
 
-int NCodedString::ConvertToReal(const NString& target)
-{
-    if (m_code.IsEmpty() || !HasMultiplier() || target.GetText()[0] != 'R')
-        return 0;
+int NCodedString::ConvertToReal(const NString& target) {
+    if (m_code.IsEmpty() || !HasMultiplier() || target.GetText()[0] != 'R') return 0;
     bool ok = false;
     const double multiplier = GetMultiplierText().GetReal(&ok);
-    if (!ok)
-        return Fail(kErrorOutOfRange);
+    if (!ok) return Fail(kErrorOutOfRange);
     NCodedString work(*this);
     NList<NString> values;
-    if (const int result = work.GetValues(values, 0))
-        return Fail(result);
+    if (const int result = work.GetValues(values, 0)) return Fail(result);
     const int decimals = DecimalsForMultiplier(multiplier, 1e-7);
     for (auto* node = values.GetHead(); node; node = node == values.GetTail() ? nullptr : node->GetNext()) {
         NString& value = *node->GetItem();
-        const float real = static_cast<float>(multiplier * (static_cast<double>(value.GetReal()) + 0.00001) * 0.01);
+        const float real =
+            static_cast<float>(multiplier * (static_cast<double>(value.GetReal()) + 0.00001) * 0.01);
         value = RealToString(&real, decimals, false);
     }
     // The old multiplier goes first, so the scale written with the new values stays.
     work.RemoveMultiplier();
-    if (const int result = work.SetValues(values, false))
-        return Fail(result);
+    if (const int result = work.SetValues(values, false)) return Fail(result);
     work.SetLetter(kPosMode, 'R');
     m_code = work.m_code;
     return 0;
@@ -841,30 +727,24 @@ int NCodedString::ConvertToReal(const NString& target)
 
 // ---- queries ------------------------------------------------------------------
 
-int NCodedString::CountValueChanges() const
-{
-    if (m_code.IsEmpty() || IsShort())
-        return 0;
+int NCodedString::CountValueChanges() const {
+    if (m_code.IsEmpty() || IsShort()) return 0;
     const std::string_view part = View(m_code).substr(static_cast<size_t>(ValuePartIndex()));
     int changes = 0;
     Group previous;
     for (size_t pos = 0; pos < part.size();) {
         Group group;
-        if (!ReadGroup(part, pos, group))
-            break;
-        if (changes == 0 || group.negative != previous.negative || group.digits != previous.digits)
-            ++changes;
+        if (!ReadGroup(part, pos, group)) break;
+        if (changes == 0 || group.negative != previous.negative || group.digits != previous.digits) ++changes;
         previous = group;
     }
     return changes;
 }
 
-void NCodedString::BuildRanges(const NList<NString>& values, bool texts)
-{
+void NCodedString::BuildRanges(const NList<NString>& values, bool texts) {
     m_ranges.RemoveAll();
     const int count = values.GetCount();
-    if (count == 0)
-        return;
+    if (count == 0) return;
     if (count == 1) {
         NCodedRange range;
         range.start = -1e7f;
@@ -878,7 +758,8 @@ void NCodedString::BuildRanges(const NList<NString>& values, bool texts)
     double first = 0.0;
     NCodedRange range;
     int i = 0;
-    for (auto* node = values.GetHead(); node; node = node == values.GetTail() ? nullptr : node->GetNext(), ++i) {
+    for (auto* node = values.GetHead(); node;
+         node = node == values.GetTail() ? nullptr : node->GetNext(), ++i) {
         const NString& value = *node->GetItem();
         bool same = false;
         if (i > 0) {
@@ -905,14 +786,12 @@ void NCodedString::BuildRanges(const NList<NString>& values, bool texts)
     m_ranges.Add(range);
 }
 
-NString NCodedString::GetFirstRangeText()
-{
+NString NCodedString::GetFirstRangeText() {
     const char kind = GetLetter(kPosKind);
     NList<NString> values;
     GetValues(values, 0);
     if (values.GetCount() == 0) {
-        if (kind == 'L')
-            m_error = kErrorNoValues;
+        if (kind == 'L') m_error = kErrorNoValues;
         return NString();
     }
     BuildRanges(values, kind == 'L');
@@ -921,24 +800,19 @@ NString NCodedString::GetFirstRangeText()
     return first;
 }
 
-NString NCodedString::GetDescription()
-{
-    if (GetLetter(kPosStep) == 'H' && GetLetter(kPosPeriod) == 'Y')
-        return NString("0");
+NString NCodedString::GetDescription() {
+    if (GetLetter(kPosStep) == 'H' && GetLetter(kPosPeriod) == 'Y') return NString("0");
     const char kind = GetLetter(kPosKind);
     if ((kind == 'C' || kind == 'S') && CountValueChanges() == 1 && !HasMultiplier())
         return GetFirstRangeText();
     return NString("0");
 }
 
-bool NCodedString::CheckCode() const
-{
+bool NCodedString::CheckCode() const {
     const char mode = GetLetter(kPosMode);
     const char kind = GetLetter(kPosKind);
-    if ((mode != 'R' && mode != 'L' && mode != 'P') || GetLetter(kPosZero) != '0')
-        return false;
-    if (kind != 'F' && kind != 'S' && kind != 'C' && kind != 'L' && kind != 'I')
-        return false;
+    if ((mode != 'R' && mode != 'L' && mode != 'P') || GetLetter(kPosZero) != '0') return false;
+    if (kind != 'F' && kind != 'S' && kind != 'C' && kind != 'L' && kind != 'I') return false;
     if (HasMultiplier()) {
         bool ok = false;
         GetMultiplierText().GetReal(&ok);
@@ -947,16 +821,14 @@ bool NCodedString::CheckCode() const
             return false;
         }
     }
-    if (GetValuesPerPeriod() > 0)
-        return true;
+    if (GetValuesPerPeriod() > 0) return true;
     PrintConsoleText(NString("  NCodedString::Error : bad X or Y length for ") + m_code + "\n\n");
     return false;
 }
 
 // ---- ';'-separated fields -----------------------------------------------------
 
-int SplitFields(const NString& text, const int& start, NList<NString>& fields)
-{
+int SplitFields(const NString& text, const int& start, NList<NString>& fields) {
     fields.RemoveAll();
     int result = 0;
     ForEachField(View(text), start, [&](std::string_view field) {
@@ -971,10 +843,8 @@ int SplitFields(const NString& text, const int& start, NList<NString>& fields)
     return result;
 }
 
-int GetIntField(const NString& text, const int& start, const int& n)
-{
-    if (n < 0)
-        return -1;
+int GetIntField(const NString& text, const int& start, const int& n) {
+    if (n < 0) return -1;
     int value = -1;
     int index = 0;
     ForEachField(View(text), start, [&](std::string_view field) {
@@ -988,10 +858,8 @@ int GetIntField(const NString& text, const int& start, const int& n)
     return value;
 }
 
-NString SetIntField(const NString& text, const int& start, const int& n, const int& value)
-{
-    if (n < 0 || n >= NCodedString::kMaxValues)
-        return text;
+NString SetIntField(const NString& text, const int& start, const int& n, const int& value) {
+    if (n < 0 || n >= NCodedString::kMaxValues) return text;
     const std::string_view view = View(text);
     const size_t split = std::min(static_cast<size_t>(std::max(start, 0)), view.size());
     const std::string_view rest = view.substr(split);
@@ -1000,18 +868,15 @@ NString SetIntField(const NString& text, const int& start, const int& n, const i
         fields.push_back(field);
         return true;
     });
-    if (fields.size() <= static_cast<size_t>(n))
-        fields.resize(static_cast<size_t>(n) + 1);
+    if (fields.size() <= static_cast<size_t>(n)) fields.resize(static_cast<size_t>(n) + 1);
     const std::string number = std::to_string(value);
     fields[static_cast<size_t>(n)] = number;
 
     std::string result(view.substr(0, split));
     for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            result.push_back(';');
+        if (i > 0) result.push_back(';');
         result.append(fields[i]);
     }
-    if (!rest.empty() && rest.back() == ';')
-        result.push_back(';');
+    if (!rest.empty() && rest.back() == ';') result.push_back(';');
     return MakeText(result);
 }

@@ -142,8 +142,7 @@ private:
     int FillNominal(const NString& v, bool drop, bool atLeastOne);
     int WriteValues(const NString* const* values, int count, bool drop);
     void BuildRanges(const NList<NString>& values, bool texts);
-    int Fail(int code)
-    {
+    int Fail(int code) {
         m_error = code;
         return code;
     }

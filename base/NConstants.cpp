@@ -37,8 +37,14 @@ const NString NS_LESS("<", NString::kStatic);
 const NString NS_GREATER(">", NString::kStatic);
 const NString NS_UNIT_MM("mm", NString::kStatic);
 const NString NS_UNIT_MM_PAREN("(mm)", NString::kStatic);
-const NString NS_UNIT_CELSIUS("\xB0" "C", NString::kStatic);
-const NString NS_UNIT_CELSIUS_PAREN("(\xB0" "C)", NString::kStatic);
+const NString NS_UNIT_CELSIUS(
+    "\xB0"
+    "C",
+    NString::kStatic);
+const NString NS_UNIT_CELSIUS_PAREN(
+    "(\xB0"
+    "C)",
+    NString::kStatic);
 const NString NS_UNIT_W_M2_PAREN("(W/m\xB2)", NString::kStatic);
 const NString NS_UNIT_W_MK("W/m.K", NString::kStatic);
 const NString NS_UNIT_W_MK_PAREN("(W/m.K)", NString::kStatic);
@@ -61,4 +67,6 @@ bool NearlyEqual(const float* a, const float* b, const float* absolute, const fl
     return std::fabs(*a - *b) <= std::fabs(*a) * *relative + *absolute;
 }
 
-bool NearlyEqual(float a, float b, float absolute, float relative) { return NearlyEqual(&a, &b, &absolute, &relative); }
+bool NearlyEqual(float a, float b, float absolute, float relative) {
+    return NearlyEqual(&a, &b, &absolute, &relative);
+}

@@ -13,8 +13,7 @@ const char* const kDefaultDataTitle = "Data Title not defined before call";
 }  // namespace
 
 NDataSet::NDataSet()
-    : m_typeText(kUndefinedType), m_windowTitle(kDefaultWindowTitle), m_dataTitle(kDefaultDataTitle)
-{
+    : m_typeText(kUndefinedType), m_windowTitle(kDefaultWindowTitle), m_dataTitle(kDefaultDataTitle) {
     // Preset 0 is taken as preset 1: 24 values, all "0".
     m_descriptor.DefineFromCode(NString(kUnknownMode), 0);
     m_columns.SetCount(0);

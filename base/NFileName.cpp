@@ -5,20 +5,17 @@
 
 #include "platform/NPlatform.h"
 
-NFileName::NFileName(const NString& path)
-{
+NFileName::NFileName(const NString& path) {
     SetPath(path);
 }
 
-void NFileName::SetPath(const NString& path)
-{
+void NFileName::SetPath(const NString& path) {
     // The text is copied first: path may be one of this object's own parts.
     const int givenLength = path.GetLength();
     m_fullPath = path;
     m_fullPath.TrimSpaces();
     const int length = m_fullPath.GetLength();
-    if (length > 0 && m_fullPath.GetText()[length - 1] == '.')
-        m_fullPath.Truncate(length - 1);
+    if (length > 0 && m_fullPath.GetText()[length - 1] == '.') m_fullPath.Truncate(length - 1);
 
     const int separator = FindLastSeparator();
     const int dot = m_fullPath.FindChar('.', separator < 0 ? 0 : separator);
@@ -47,27 +44,22 @@ void NFileName::SetPath(const NString& path)
         m_directoryWithoutDrive = m_directory.SubString(2, NString::kToEnd);
 }
 
-void NFileName::SetName(const NString& name)
-{
+void NFileName::SetName(const NString& name) {
     SetPath(m_directory + name + "." + m_extension);
 }
 
-bool NFileName::Exists() const
-{
+bool NFileName::Exists() const {
     return platform::FileExists(std::string(m_fullPath.GetText()));
 }
 
-int NFileName::FindLast(char c) const
-{
+int NFileName::FindLast(char c) const {
     const char* text = m_fullPath.GetText();
     for (int i = m_fullPath.GetLength() - 1; i >= 0; --i)
-        if (text[i] == c)
-            return i;
+        if (text[i] == c) return i;
     return -1;
 }
 
-int NFileName::FindLastSeparator() const
-{
+int NFileName::FindLastSeparator() const {
     const int slash = FindLast('/');
     const int backslash = FindLast('\\');
     return slash > backslash ? slash : backslash;

@@ -12,7 +12,9 @@ namespace {
 
 // The correlations were fitted with single-precision constants; keeping the float value
 // inside double arithmetic reproduces their results.
-constexpr double F(float value) { return static_cast<double>(value); }
+constexpr double F(float value) {
+    return static_cast<double>(value);
+}
 
 constexpr double kKelvin = 273.15;
 // External work fraction of the comfort equations.
@@ -29,36 +31,32 @@ constexpr double kPrandtl = F(0.71f);
 
 constexpr int kAngleCount = 13;
 constexpr float kIncidenceAngles[kAngleCount] = {0, 10, 20, 30, 40, 45, 50, 60, 70, 80, 85, 89, 90};
-constexpr float kTransmittanceFactors[kAngleCount] = {1.0f,    0.99961f, 0.99812f, 0.99484f, 0.98777f,
-                                                      0.9814f, 0.97148f, 0.9295f,  0.81238f, 0.52355f,
+constexpr float kTransmittanceFactors[kAngleCount] = {1.0f,     0.99961f, 0.99812f, 0.99484f, 0.98777f,
+                                                      0.9814f,  0.97148f, 0.9295f,  0.81238f, 0.52355f,
                                                       0.31612f, 0.08572f, 0.0f};
-constexpr float kAbsorptanceFactors[kAngleCount] = {1.0f,    1.01283f, 1.0249f, 1.05537f, 1.09779f,
-                                                    1.12377f, 1.1485f, 1.19794f, 1.2206f,  1.22214f,
-                                                    1.12318f, 0.5963f, 0.00001f};
+constexpr float kAbsorptanceFactors[kAngleCount] = {1.0f,     1.01283f, 1.0249f,  1.05537f, 1.09779f,
+                                                    1.12377f, 1.1485f,  1.19794f, 1.2206f,  1.22214f,
+                                                    1.12318f, 0.5963f,  0.00001f};
 
 struct AngleTable {
     float cosine[kAngleCount];
     float inverseStep[kAngleCount - 1];
 };
 
-const AngleTable& GetAngleTable()
-{
+const AngleTable& GetAngleTable() {
     static const AngleTable table = [] {
         AngleTable t{};
-        for (int k = 0; k < kAngleCount; ++k)
-            t.cosine[k] = std::cos(kIncidenceAngles[k] * DEG_TO_RAD);
+        for (int k = 0; k < kAngleCount; ++k) t.cosine[k] = std::cos(kIncidenceAngles[k] * DEG_TO_RAD);
         // A computed cos(90) is not 0; the interval search needs the exact bound.
         t.cosine[0] = 1.0f;
         t.cosine[kAngleCount - 1] = 0.0f;
-        for (int k = 0; k + 1 < kAngleCount; ++k)
-            t.inverseStep[k] = 1.0f / (t.cosine[k + 1] - t.cosine[k]);
+        for (int k = 0; k + 1 < kAngleCount; ++k) t.inverseStep[k] = 1.0f / (t.cosine[k + 1] - t.cosine[k]);
         return t;
     }();
     return table;
 }
 
-double InterpolateAngleFactor(const float* values, float x)
-{
+double InterpolateAngleFactor(const float* values, float x) {
     const AngleTable& t = GetAngleTable();
     for (int k = 0; k + 1 < kAngleCount; ++k) {
         if (t.cosine[k + 1] - 5e-6f <= x) {
@@ -82,8 +80,7 @@ struct CriticalTilt {
     float sine;
 };
 
-const CriticalTilt& GetCriticalTilt(double aspect)
-{
+const CriticalTilt& GetCriticalTilt(double aspect) {
     static const std::array<CriticalTilt, kTiltCount> table = [] {
         std::array<CriticalTilt, kTiltCount> t{};
         for (int k = 0; k < kTiltCount; ++k) {
@@ -93,19 +90,16 @@ const CriticalTilt& GetCriticalTilt(double aspect)
         return t;
     }();
     for (int k = kTiltCount - 1; k > 0; --k) {
-        if (F(kAspectBounds[k]) + 2.0 <= aspect)
-            return table[k];
+        if (F(kAspectBounds[k]) + 2.0 <= aspect) return table[k];
     }
     return table[0];
 }
 
-double ConvectiveCoefficient(double va, double T, double ta)
-{
+double ConvectiveCoefficient(double va, double T, double ta) {
     return std::fmax(F(12.1f) * std::sqrt(va), F(2.38f) * std::pow(std::fabs(T - ta), 0.25));
 }
 
-double ClothingBalance(double M, double ta, double tr4, double Icl, double fcl, double T, double hc)
-{
+double ClothingBalance(double M, double ta, double tr4, double Icl, double fcl, double T, double hc) {
     const double m = M * (1.0 - kExternalWork);
     const double t4 = std::pow(T + kKelvin, 4.0);
     return 35.7 - 1.6282 * m - 0.155 * Icl * (3.961e-8 * fcl * (t4 - tr4) + fcl * hc * (T - ta));
@@ -116,12 +110,10 @@ double ClothingBalance(double M, double ta, double tr4, double Icl, double fcl, 
 // ---------------------------------------------------------------------------
 // Psychrometrics
 
-double NLaw::GetSaturationPressure(const float* T, const float* P)
-{
+double NLaw::GetSaturationPressure(const float* T, const float* P) {
     const double t = *T;
     double a, b, c;
-    if (t > 100.0)
-        return 102000.0;
+    if (t > 100.0) return 102000.0;
     if (t > 50.0) {
         // 100 itself continues the upper range.
         a = 23.42, b = 63.84, c = 233.1;
@@ -135,32 +127,25 @@ double NLaw::GetSaturationPressure(const float* T, const float* P)
     return std::exp(a * (t + b) / (t + c));
 }
 
-double NLaw::GetVapourPressure(const float* T, const float* P, const float* w)
-{
+double NLaw::GetVapourPressure(const float* T, const float* P, const float* w) {
     return GetSaturationPressure(T, P) * GetRelativeHumidity(w, T, P) * 0.01;
 }
 
-double NLaw::GetHumidityRatio(const float* phi, const float* T, const float* P)
-{
+double NLaw::GetHumidityRatio(const float* phi, const float* T, const float* P) {
     double p = *phi;
-    if (!(p >= 0.0))
-        p = 0.0;
-    if (p > 100.0)
-        p = 100.0;
+    if (!(p >= 0.0)) p = 0.0;
+    if (p > 100.0) p = 100.0;
     const double ps = GetSaturationPressure(T, P);
     const double rest = 100.0 * *P - p * ps;
-    if (!(rest > 0.0))
-        return 0.0;
+    if (!(rest > 0.0)) return 0.0;
     return 0.622 * p * ps / rest;
 }
 
-double NLaw::GetRelativeHumidity(const float* w, const float* T, const float* P)
-{
+double NLaw::GetRelativeHumidity(const float* w, const float* T, const float* P) {
     const double x = *w;
     const double phi = 100.0 * x * *P / ((x + 0.622) * GetSaturationPressure(T, P));
     // Without any vapour capacity (ps = 0) the quotient is 0/0 or infinite.
-    if (!(phi > 0.0))
-        return 0.0;
+    if (!(phi > 0.0)) return 0.0;
     return phi > 100.0 ? 100.0 : phi;
 }
 
@@ -168,8 +153,7 @@ double NLaw::GetRelativeHumidity(const float* w, const float* T, const float* P)
 // Comfort
 
 double NLaw::GetComfortHeatBalance(const float* M, const float* ta, const float* tr, const float* w,
-                                   const float* Icl, const float* va, const float* P)
-{
+                                   const float* Icl, const float* va, const float* P) {
     const double met = *M;
     const double m = met * (1.0 - kExternalWork);
     const double airT = *ta;
@@ -186,8 +170,7 @@ double NLaw::GetComfortHeatBalance(const float* M, const float* ta, const float*
 }
 
 void NLaw::GetClothingTemperature(const float* M, const float* ta, const float* va, const float* tr,
-                                  const float* Icl, const float* fcl, float* tcl, float* hc)
-{
+                                  const float* Icl, const float* fcl, float* tcl, float* hc) {
     const double airT = *ta;
     const double tr4 = std::pow(F(*tr) + kKelvin, 4.0);
     const auto residual = [&](double T, double& h) {
@@ -215,14 +198,13 @@ void NLaw::GetClothingTemperature(const float* M, const float* ta, const float* 
 }
 
 double NLaw::EvaluateClothingTemperature(const float* M, const float* ta, const float* tr, const float* tr4,
-                                         const float* Icl, const float* fcl, const float* T, const float* hc)
-{
+                                         const float* Icl, const float* fcl, const float* T,
+                                         const float* hc) {
     return ClothingBalance(*M, *ta, *tr4, *Icl, *fcl, *T, *hc);
 }
 
 double NLaw::GetPMV(const float* M, const float* ta, const float* va, const float* tr, const float* w,
-                    const float* Icl, const float* P)
-{
+                    const float* Icl, const float* P) {
     const double load = GetComfortHeatBalance(M, ta, tr, w, Icl, va, P);
     return (0.303 * std::exp(-2.1 * F(*M)) + 0.028) * load;
 }
@@ -230,28 +212,24 @@ double NLaw::GetPMV(const float* M, const float* ta, const float* va, const floa
 // ---------------------------------------------------------------------------
 // Glazing
 
-double NLaw::GetTransmittanceAngleFactor(const float* cosine)
-{
+double NLaw::GetTransmittanceAngleFactor(const float* cosine) {
     return InterpolateAngleFactor(kTransmittanceFactors, *cosine);
 }
 
-double NLaw::GetAbsorptanceAngleFactor(const float* cosine)
-{
+double NLaw::GetAbsorptanceAngleFactor(const float* cosine) {
     return InterpolateAngleFactor(kAbsorptanceFactors, *cosine);
 }
 
 // ---------------------------------------------------------------------------
 // Cavities
 
-double NLaw::GetRayleighNumber(const float* dT, const float* X)
-{
+double NLaw::GetRayleighNumber(const float* dT, const float* X) {
     return std::fabs(F(*dT)) * F(*X) * F(9.81f) * 9480470.231323475;
 }
 
-double NLaw::GetVerticalCavityNusselt(int code, const float* dT, const float* X, const float* A, const float* R)
-{
-    if (code == 0)
-        return 1.0;
+double NLaw::GetVerticalCavityNusselt(int code, const float* dT, const float* X, const float* A,
+                                      const float* R) {
+    if (code == 0) return 1.0;
     const double x = *X;
     if (code == 9) {
         const double nu = F(50.0f) * std::pow(x, kOneThird);
@@ -259,68 +237,70 @@ double NLaw::GetVerticalCavityNusselt(int code, const float* dT, const float* X,
     }
     const float absDT = std::fabs(*dT);
     const double ra = GetRayleighNumber(&absDT, X);
-    if (ra < 1708.0)
-        return 1.0;
+    if (ra < 1708.0) return 1.0;
     const double a = *A;
     const double r = *R;
     const double raR = ra * r;
 
     double nu = 1.0;
     switch (code) {
-    case 1:
-        nu = std::fmax(0.2881 * std::pow(raR, F(0.25f)), F(0.0395f) * std::pow(ra, kOneThird));
-        break;
-    case 2:
-        nu = 0.109082 * std::pow(ra, F(0.30167f)) * std::pow(r, F(0.0893116f));
-        break;
-    case 3: {
-        double n;
-        if (ra <= 10000.0)
-            n = 1.0 + 1.7596678e-10 * std::pow(ra, F(2.2984755f));
-        else if (ra <= 50000.0)
-            n = F(0.028154f) * std::pow(ra, F(0.4134f));
-        else
-            n = F(0.0673838f) * std::pow(ra, kOneThird);
-        nu = std::fmax(n, F(0.242f) * std::pow(raR, F(0.272f)));
-        break;
-    }
-    case 5:
-        if (ra < 10000.0)
-            nu = std::pow(1.0 + 0.00723291 * std::pow(raR, F(1.08597f)) - 0.00813277 * raR, F(0.279072f));
-        else
-            nu = F(0.0999542f) * (1.0 + F(0.997983f) * std::exp(-F(0.0997981f) * a)) * std::pow(ra, F(0.274216f));
-        break;
-    case 6:
-        nu = F(0.21f) * std::pow(ra * 1.408450746791654, F(0.269f)) * std::pow(r, F(0.131f)) *
-             std::pow(kPrandtl, F(0.012f));
-        break;
-    case 7: {
-        const double n1 = F(0.0605f) * std::pow(ra, kOneThird);
-        const double inner = F(0.104f) * std::pow(ra, F(0.293f)) / (1.0 + std::pow(F(6310.0f) / ra, F(1.36f)));
-        const double n2 = std::pow(1.0 + inner * inner * inner, kOneThird);
-        const double n3 = F(0.0242f) * std::pow(raR, F(0.272f));
-        nu = std::fmax(n1, std::fmax(n2, n3));
-        break;
-    }
-    case 8:
-        nu = F(0.42f) * std::pow(r, F(0.3f)) * std::pow(ra, F(0.25f)) * std::pow(kPrandtl, F(0.012f));
-        break;
-    case 10: {
-        const double z = raR * (F(0.89f) - 0.73 * r);
-        const double inner = 0.334 * std::pow(z, F(0.25f)) / (1.0 + F(112.0f) / std::pow(z, F(0.87f)));
-        nu = std::sqrt(1.0 + inner * inner);
-        break;
-    }
-    case 11: {
-        const double inner = F(0.0665f) * std::pow(ra, kOneThird) / (1.0 + std::pow(F(9000.0f) / ra, F(1.4f)));
-        nu = std::sqrt(1.0 + inner * inner);
-        break;
-    }
-    case 12:
-        nu = F(0.065f) * std::pow(ra * 1.408450746791654, kOneThird) * std::pow(r, F(1.0f / 9.0f));
-        break;
-    default:
-        break;
+        case 1:
+            nu = std::fmax(0.2881 * std::pow(raR, F(0.25f)), F(0.0395f) * std::pow(ra, kOneThird));
+            break;
+        case 2:
+            nu = 0.109082 * std::pow(ra, F(0.30167f)) * std::pow(r, F(0.0893116f));
+            break;
+        case 3: {
+            double n;
+            if (ra <= 10000.0)
+                n = 1.0 + 1.7596678e-10 * std::pow(ra, F(2.2984755f));
+            else if (ra <= 50000.0)
+                n = F(0.028154f) * std::pow(ra, F(0.4134f));
+            else
+                n = F(0.0673838f) * std::pow(ra, kOneThird);
+            nu = std::fmax(n, F(0.242f) * std::pow(raR, F(0.272f)));
+            break;
+        }
+        case 5:
+            if (ra < 10000.0)
+                nu = std::pow(1.0 + 0.00723291 * std::pow(raR, F(1.08597f)) - 0.00813277 * raR, F(0.279072f));
+            else
+                nu = F(0.0999542f) * (1.0 + F(0.997983f) * std::exp(-F(0.0997981f) * a)) *
+                     std::pow(ra, F(0.274216f));
+            break;
+        case 6:
+            nu = F(0.21f) * std::pow(ra * 1.408450746791654, F(0.269f)) * std::pow(r, F(0.131f)) *
+                 std::pow(kPrandtl, F(0.012f));
+            break;
+        case 7: {
+            const double n1 = F(0.0605f) * std::pow(ra, kOneThird);
+            const double inner =
+                F(0.104f) * std::pow(ra, F(0.293f)) / (1.0 + std::pow(F(6310.0f) / ra, F(1.36f)));
+            const double n2 = std::pow(1.0 + inner * inner * inner, kOneThird);
+            const double n3 = F(0.0242f) * std::pow(raR, F(0.272f));
+            nu = std::fmax(n1, std::fmax(n2, n3));
+            break;
+        }
+        case 8:
+            nu = F(0.42f) * std::pow(r, F(0.3f)) * std::pow(ra, F(0.25f)) * std::pow(kPrandtl, F(0.012f));
+            break;
+        case 10: {
+            const double z = raR * (F(0.89f) - 0.73 * r);
+            const double inner = 0.334 * std::pow(z, F(0.25f)) / (1.0 + F(112.0f) / std::pow(z, F(0.87f)));
+            nu = std::sqrt(1.0 + inner * inner);
+            break;
+        }
+        case 11: {
+            const double inner =
+                F(0.0665f) * std::pow(ra, kOneThird) / (1.0 + std::pow(F(9000.0f) / ra, F(1.4f)));
+            nu = std::sqrt(1.0 + inner * inner);
+            break;
+        }
+        case 12:
+            nu = F(0.065f) * std::pow(ra * 1.408450746791654, kOneThird) * std::pow(r, F(1.0f / 9.0f));
+            break;
+        default:
+            break;
     }
     // Geometries outside a correlation's range (a negative base of a fractional power)
     // give NaN, which must not reach the engine's matrices.
@@ -328,21 +308,17 @@ double NLaw::GetVerticalCavityNusselt(int code, const float* dT, const float* X,
 }
 
 double NLaw::GetCavityNusselt(int code, const float* tilt, const float* cosTilt, const float* sinTilt,
-                              const float* dT, const float* X, const float* A, const float* R)
-{
+                              const float* dT, const float* X, const float* A, const float* R) {
     if (*sinTilt < -5e-7f) {
         char line[64];
         std::snprintf(line, sizeof line, "pb NLaw::GetCavityNusselt %f\n", F(*sinTilt));
         PrintConsoleRaw(line);
     }
-    if (code == 0)
-        return 1.0;
+    if (code == 0) return 1.0;
     const float absDT = std::fabs(*dT);
     const double ra = GetRayleighNumber(&absDT, X);
-    if (ra < 1708.0)
-        return 1.0;
-    if (std::fabs(F(*tilt) - 90.0) < 3.0)
-        return GetVerticalCavityNusselt(code, &absDT, X, A, R);
+    if (ra < 1708.0) return 1.0;
+    if (std::fabs(F(*tilt) - 90.0) < 3.0) return GetVerticalCavityNusselt(code, &absDT, X, A, R);
 
     const bool fromBelow = *dT > 0.0f;
     const double theta = (fromBelow ? F(*tilt) : 180.0 - F(*tilt)) * kDegToRad;
@@ -381,16 +357,13 @@ double NLaw::GetCavityNusselt(int code, const float* tilt, const float* cosTilt,
             nu += F(1.44f) * (1.0 - y) * (1.0 - y * std::pow(std::sin(F(1.8f) * theta), F(1.6f)));
         if (rc > 0.0) {
             const double extra = std::pow(rc / F(5830.0f), kOneThird) - 1.0;
-            if (extra > 0.0)
-                nu += extra;
+            if (extra > 0.0) nu += extra;
         }
         return nu;
     }
 
     const double nv = GetVerticalCavityNusselt(code, &absDT, X, A, R);
-    if (theta < kHalfPi)
-        return nv * std::pow(F(*sinTilt), 0.25);
-    if (theta < kPi - 0.005)
-        return 1.0 + (nv - 1.0) * F(*sinTilt);
+    if (theta < kHalfPi) return nv * std::pow(F(*sinTilt), 0.25);
+    if (theta < kPi - 0.005) return 1.0 + (nv - 1.0) * F(*sinTilt);
     return 1.0;
 }

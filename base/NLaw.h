@@ -30,8 +30,9 @@ public:
                                        const float* Icl, const float* fcl, float* tcl, float* hc);
     // Right-hand side f(T) of the clothing temperature equation T = f(T);
     // tr4 is (tr + 273.15)^4.
-    static double EvaluateClothingTemperature(const float* M, const float* ta, const float* tr, const float* tr4,
-                                              const float* Icl, const float* fcl, const float* T, const float* hc);
+    static double EvaluateClothingTemperature(const float* M, const float* ta, const float* tr,
+                                              const float* tr4, const float* Icl, const float* fcl,
+                                              const float* T, const float* hc);
     static double GetPMV(const float* M, const float* ta, const float* va, const float* tr, const float* w,
                          const float* Icl, const float* P);
 

@@ -113,18 +113,21 @@ private:
 // ---------------------------------------------------------------------------
 
 template <class T>
-NList<T>::NList(const NList& other) : m_indexCount(other.m_indexCount), m_blockSize(other.m_blockSize)
-{
+NList<T>::NList(const NList& other) : m_indexCount(other.m_indexCount), m_blockSize(other.m_blockSize) {
     for (Node* node = other.m_head; node; node = node->m_next == other.m_head ? nullptr : node->m_next)
         LinkNewNode(m_tail, new T(*node->m_item));
 }
 
 template <class T>
 NList<T>::NList(NList&& other) noexcept
-    : m_head(other.m_head), m_tail(other.m_tail), m_current(other.m_current), m_indexCount(other.m_indexCount),
-      m_count(other.m_count), m_blockSize(other.m_blockSize), m_nodes(std::move(other.m_nodes)),
-      m_nodesValid(other.m_nodesValid)
-{
+    : m_head(other.m_head),
+      m_tail(other.m_tail),
+      m_current(other.m_current),
+      m_indexCount(other.m_indexCount),
+      m_count(other.m_count),
+      m_blockSize(other.m_blockSize),
+      m_nodes(std::move(other.m_nodes)),
+      m_nodesValid(other.m_nodesValid) {
     other.m_head = other.m_tail = other.m_current = nullptr;
     other.m_indexCount = -1;
     other.m_count = 0;
@@ -133,8 +136,7 @@ NList<T>::NList(NList&& other) noexcept
 }
 
 template <class T>
-NList<T>& NList<T>::operator=(const NList& other)
-{
+NList<T>& NList<T>::operator=(const NList& other) {
     if (this != &other) {
         NList copy(other);
         *this = std::move(copy);
@@ -143,8 +145,7 @@ NList<T>& NList<T>::operator=(const NList& other)
 }
 
 template <class T>
-NList<T>& NList<T>::operator=(NList&& other) noexcept
-{
+NList<T>& NList<T>::operator=(NList&& other) noexcept {
     if (this != &other) {
         RemoveAll();
         std::swap(m_head, other.m_head);
@@ -160,8 +161,7 @@ NList<T>& NList<T>::operator=(NList&& other) noexcept
 }
 
 template <class T>
-typename NList<T>::Node* NList<T>::LinkNewNode(Node* after, T* item)
-{
+typename NList<T>::Node* NList<T>::LinkNewNode(Node* after, T* item) {
     Node* node = new Node(item);
     if (!m_head) {
         node->m_next = node->m_prev = node;
@@ -171,8 +171,7 @@ typename NList<T>::Node* NList<T>::LinkNewNode(Node* after, T* item)
         node->m_next = after->m_next;
         after->m_next->m_prev = node;
         after->m_next = node;
-        if (after == m_tail)
-            m_tail = node;
+        if (after == m_tail) m_tail = node;
     }
     ++m_count;
     if (m_nodesValid) {
@@ -185,19 +184,15 @@ typename NList<T>::Node* NList<T>::LinkNewNode(Node* after, T* item)
 }
 
 template <class T>
-void NList<T>::UnlinkNode(Node* node)
-{
-    if (m_current == node)
-        m_current = nullptr;
+void NList<T>::UnlinkNode(Node* node) {
+    if (m_current == node) m_current = nullptr;
     if (m_count == 1) {
         m_head = m_tail = nullptr;
     } else {
         node->m_prev->m_next = node->m_next;
         node->m_next->m_prev = node->m_prev;
-        if (node == m_head)
-            m_head = node->m_next;
-        if (node == m_tail)
-            m_tail = node->m_prev;
+        if (node == m_head) m_head = node->m_next;
+        if (node == m_tail) m_tail = node->m_prev;
     }
     --m_count;
     if (m_nodesValid) {
@@ -210,68 +205,55 @@ void NList<T>::UnlinkNode(Node* node)
 }
 
 template <class T>
-void NList<T>::ResetNodeTable() const
-{
+void NList<T>::ResetNodeTable() const {
     m_nodes.clear();
     m_nodesValid = false;
 }
 
 template <class T>
-void NList<T>::EnsureNodeTable() const
-{
-    if (m_nodesValid)
-        return;
+void NList<T>::EnsureNodeTable() const {
+    if (m_nodesValid) return;
     m_nodes.clear();
     m_nodes.reserve(m_count);
     Node* node = m_head;
-    for (int i = 0; i < m_count; ++i, node = node->m_next)
-        m_nodes.push_back(node);
+    for (int i = 0; i < m_count; ++i, node = node->m_next) m_nodes.push_back(node);
     m_nodesValid = true;
 }
 
 template <class T>
-typename NList<T>::Node* NList<T>::GetNodeAt(int i) const
-{
-    if (i < 0 || i >= m_count)
-        return nullptr;
+typename NList<T>::Node* NList<T>::GetNodeAt(int i) const {
+    if (i < 0 || i >= m_count) return nullptr;
     EnsureNodeTable();
     return m_nodes[i];
 }
 
 template <class T>
-T* NList<T>::GetAt(int i) const
-{
+T* NList<T>::GetAt(int i) const {
     Node* node = GetNodeAt(i);
     return node ? node->m_item : nullptr;
 }
 
 template <class T>
-T* NList<T>::MoveFirst()
-{
+T* NList<T>::MoveFirst() {
     m_current = m_head;
     return GetCurrent();
 }
 
 template <class T>
-T* NList<T>::MoveNext()
-{
-    if (m_current)
-        m_current = m_current == m_tail ? nullptr : m_current->m_next;
+T* NList<T>::MoveNext() {
+    if (m_current) m_current = m_current == m_tail ? nullptr : m_current->m_next;
     return GetCurrent();
 }
 
 template <class T>
-int NList<T>::GetIndexSize() const
-{
+int NList<T>::GetIndexSize() const {
     return m_indexCount < 0 ? 0 : m_indexCount / m_blockSize + 1;
 }
 
 template <class T>
-int NList<T>::GetIndexPosition(int entry) const
-{
+int NList<T>::GetIndexPosition(int entry) const {
     const int entries = GetIndexSize();
-    if (entry < 0 || entry >= entries)
-        return -1;
+    if (entry < 0 || entry >= entries) return -1;
     const int step = (m_indexCount + entries - 1) / entries;
     // Entries past the last multiple of step below the count repeat it.
     const int last = (m_indexCount - 1) / step;
@@ -279,83 +261,63 @@ int NList<T>::GetIndexPosition(int entry) const
 }
 
 template <class T>
-void NList<T>::RebuildIndex()
-{
+void NList<T>::RebuildIndex() {
     m_indexCount = m_count < m_blockSize ? -1 : m_count;
 }
 
 template <class T>
-bool NList<T>::AppendNew(int n)
-{
-    if (n <= 0)
-        return true;
-    if (n > kMaxCount - m_count)
-        return false;
-    for (int i = 0; i < n; ++i)
-        LinkNewNode(m_tail, new T());
+bool NList<T>::AppendNew(int n) {
+    if (n <= 0) return true;
+    if (n > kMaxCount - m_count) return false;
+    for (int i = 0; i < n; ++i) LinkNewNode(m_tail, new T());
     return true;
 }
 
 template <class T>
-bool NList<T>::RemoveLast(int n, bool keepItems)
-{
-    if (n <= 0)
-        return true;
-    if (n > m_count)
-        return false;
+bool NList<T>::RemoveLast(int n, bool keepItems) {
+    if (n <= 0) return true;
+    if (n > m_count) return false;
     for (int i = 0; i < n; ++i) {
         Node* node = m_tail;
         T* item = node->m_item;
         UnlinkNode(node);
-        if (!keepItems)
-            delete item;
+        if (!keepItems) delete item;
     }
     return true;
 }
 
 template <class T>
-bool NList<T>::SetCountNoIndex(int n)
-{
-    if (n < 0 || n > kMaxCount)
-        return false;
-    if (n > m_count)
-        return AppendNew(n - m_count);
+bool NList<T>::SetCountNoIndex(int n) {
+    if (n < 0 || n > kMaxCount) return false;
+    if (n > m_count) return AppendNew(n - m_count);
     return RemoveLast(m_count - n, false);
 }
 
 template <class T>
-bool NList<T>::SetCount(int n)
-{
-    if (n == m_count)
-        return true;
-    if (!SetCountNoIndex(n))
-        return false;
+bool NList<T>::SetCount(int n) {
+    if (n == m_count) return true;
+    if (!SetCountNoIndex(n)) return false;
     RebuildIndex();
     return true;
 }
 
 template <class T>
-int NList<T>::ResizeBy(int delta)
-{
+int NList<T>::ResizeBy(int delta) {
     const int before = m_count;
-    if (!SetCountNoIndex(m_count + delta))
-        return -1;
+    if (!SetCountNoIndex(m_count + delta)) return -1;
     RebuildIndex();
     return before;
 }
 
 template <class T>
-bool NList<T>::InsertAtKeepIndex(int position, const T& item)
-{
+bool NList<T>::InsertAtKeepIndex(int position, const T& item) {
     if (m_count == 0) {
         // An empty list gets one default item, overwritten by the copy.
-        if (!SetCount(1))
-            return false;
+        if (!SetCount(1)) return false;
         *m_head->m_item = item;
         return true;
     }
-    if (m_count >= kMaxCount)
-        return false;
+    if (m_count >= kMaxCount) return false;
     Node* anchor = position < 0 || position >= m_count - 1 ? m_tail : GetNodeAt(position);
     Node* node = new Node(new T(item));
     node->m_prev = anchor;
@@ -365,12 +327,10 @@ bool NList<T>::InsertAtKeepIndex(int position, const T& item)
     ++m_count;
     if (position < 0) {
         m_head = node;
-        if (m_nodesValid)
-            ResetNodeTable();
+        if (m_nodesValid) ResetNodeTable();
     } else if (anchor == m_tail) {
         m_tail = node;
-        if (m_nodesValid)
-            m_nodes.push_back(node);
+        if (m_nodesValid) m_nodes.push_back(node);
     } else if (m_nodesValid) {
         // The anchor came from the table, so keeping it costs one move of pointers.
         m_nodes.insert(m_nodes.begin() + position + 1, node);
@@ -379,19 +339,15 @@ bool NList<T>::InsertAtKeepIndex(int position, const T& item)
 }
 
 template <class T>
-bool NList<T>::InsertAt(int position, const T& item)
-{
-    if (!InsertAtKeepIndex(position, item))
-        return false;
+bool NList<T>::InsertAt(int position, const T& item) {
+    if (!InsertAtKeepIndex(position, item)) return false;
     RebuildIndex();
     return true;
 }
 
 template <class T>
-void NList<T>::RemoveAt(int position)
-{
-    if (position < 0 || position >= m_count)
-        return;
+void NList<T>::RemoveAt(int position) {
+    if (position < 0 || position >= m_count) return;
     MoveToEnd(position);
     T* item = m_tail->m_item;
     UnlinkNode(m_tail);
@@ -400,10 +356,8 @@ void NList<T>::RemoveAt(int position)
 }
 
 template <class T>
-void NList<T>::RemoveNode(Node* node)
-{
-    if (!node || m_count == 0)
-        return;
+void NList<T>::RemoveNode(Node* node) {
+    if (!node || m_count == 0) return;
     T* item = node->m_item;
     UnlinkNode(node);
     delete item;
@@ -411,8 +365,7 @@ void NList<T>::RemoveNode(Node* node)
 }
 
 template <class T>
-void NList<T>::RemoveAll()
-{
+void NList<T>::RemoveAll() {
     while (m_tail) {
         Node* node = m_tail;
         T* item = node->m_item;
@@ -426,53 +379,42 @@ void NList<T>::RemoveAll()
 }
 
 template <class T>
-typename NList<T>::Node* NList<T>::MoveNodeToEnd(Node* node)
-{
-    if (!node)
-        return m_tail;
+typename NList<T>::Node* NList<T>::MoveNodeToEnd(Node* node) {
+    if (!node) return m_tail;
     T* moving = node->m_item;
-    for (; node != m_tail; node = node->m_next)
-        node->m_item = node->m_next->m_item;
+    for (; node != m_tail; node = node->m_next) node->m_item = node->m_next->m_item;
     m_tail->m_item = moving;
     return m_tail;
 }
 
 template <class T>
-void NList<T>::MoveToEnd(int position)
-{
-    if (position < 0 || position >= m_count)
-        return;
+void NList<T>::MoveToEnd(int position) {
+    if (position < 0 || position >= m_count) return;
     MoveNodeToEnd(GetNodeAt(position));
 }
 
 template <class T>
-typename NList<T>::Node* NList<T>::InsertBeforeNode(Node* next, const T& item)
-{
-    if (m_count >= kMaxCount)
-        return nullptr;
-    if (!next || !m_head)
-        return LinkNewNode(m_tail, new T(item));
+typename NList<T>::Node* NList<T>::InsertBeforeNode(Node* next, const T& item) {
+    if (m_count >= kMaxCount) return nullptr;
+    if (!next || !m_head) return LinkNewNode(m_tail, new T(item));
     Node* node = LinkNewNode(next->m_prev, new T(item));
     if (next == m_head) {
         // Linked after the tail, the new node has to become the head instead.
         m_tail = node->m_prev;
         m_head = node;
-        if (m_nodesValid)
-            ResetNodeTable();
+        if (m_nodesValid) ResetNodeTable();
     }
     return node;
 }
 
 template <class T>
 template <class U>
-void NList<T>::CopyLengths(const NList<U>& texts)
-{
+void NList<T>::CopyLengths(const NList<U>& texts) {
     const int n = texts.GetCount();
     for (Node* node = m_head; node; node = node == m_tail ? nullptr : node->m_next) {
         T& inner = *node->m_item;
         inner.SetCountNoIndex(n);
-        for (int i = 0; i < n; ++i)
-            *inner.GetAt(i) = *texts.GetAt(i);
+        for (int i = 0; i < n; ++i) *inner.GetAt(i) = *texts.GetAt(i);
         inner.RebuildIndex();
     }
     RebuildIndex();

@@ -85,8 +85,7 @@ public:
     const NList<TRecord>& GetList() const { return m_records; }
 
 protected:
-    static TRecord MakeRecord(const Key& key, const Value& value)
-    {
+    static TRecord MakeRecord(const Key& key, const Value& value) {
         TRecord record;
         record.key = key;
         record.value = value;
@@ -104,22 +103,18 @@ public:
     using typename NKeyedList<TRecord>::Value;
     using typename NKeyedList<TRecord>::Node;
 
-    bool Insert(const Key* key, const Value* value) override
-    {
-        if (!key || !value)
-            return false;
+    bool Insert(const Key* key, const Value* value) override {
+        if (!key || !value) return false;
         auto next = m_index.upper_bound(*key);
         Node* node = this->m_records.InsertBeforeNode(next == m_index.end() ? nullptr : next->second,
                                                       this->MakeRecord(*key, *value));
-        if (!node)
-            return false;
+        if (!node) return false;
         m_index.emplace_hint(next, *key, node);
         this->m_records.RebuildIndex();
         return true;
     }
 
-    Value* Find(const Key* key) override
-    {
+    Value* Find(const Key* key) override {
         auto it = FindFirst(key);
         return it == m_index.end() ? nullptr : &it->second->GetItem()->value;
     }
@@ -127,10 +122,8 @@ public:
 protected:
     using Index = std::multimap<Key, Node*, TLess>;
 
-    typename Index::iterator FindFirst(const Key* key)
-    {
-        if (!key)
-            return m_index.end();
+    typename Index::iterator FindFirst(const Key* key) {
+        if (!key) return m_index.end();
         auto it = m_index.lower_bound(*key);
         return it != m_index.end() && !TLess()(*key, it->first) ? it : m_index.end();
     }
@@ -147,23 +140,18 @@ public:
     using typename NKeyedList<TRecord>::Value;
     using typename NKeyedList<TRecord>::Node;
 
-    bool Insert(const Key* key, const Value* value) override
-    {
-        if (!key || !value)
-            return false;
+    bool Insert(const Key* key, const Value* value) override {
+        if (!key || !value) return false;
         Node* node = this->m_records.InsertBeforeNode(nullptr, this->MakeRecord(*key, *value));
-        if (!node)
-            return false;
+        if (!node) return false;
         // The first record with a key keeps answering for it.
         m_index.emplace(*key, node->GetItem());
         this->m_records.RebuildIndex();
         return true;
     }
 
-    Value* Find(const Key* key) override
-    {
-        if (!key)
-            return nullptr;
+    Value* Find(const Key* key) override {
+        if (!key) return nullptr;
         auto it = m_index.find(*key);
         return it == m_index.end() ? nullptr : &it->second->value;
     }

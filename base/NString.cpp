@@ -21,9 +21,13 @@ namespace {
 
 constexpr int64_t kMaxLength = std::numeric_limits<int32_t>::max();
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // vsnprintf twice: once to size, once to write, so any length fits.
 std::string FormatOne(const char* format, ...) {
@@ -66,11 +70,8 @@ struct CharTable {
 const CharTable& FoldingTable() {
     static const CharTable table = [] {
         static const unsigned char pairs[][2] = {
-            {0xE0, 'a'}, {0xE2, 'a'}, {0xE4, 'a'},
-            {0xE8, 'e'}, {0xE9, 'e'}, {0xEA, 'e'}, {0xEB, 'e'},
-            {0xEE, 'i'}, {0xEF, 'i'},
-            {0xF4, 'o'}, {0xF6, 'o'},
-            {0xF9, 'u'}, {0xFB, 'u'}, {0xFC, 'u'},
+            {0xE0, 'a'}, {0xE2, 'a'}, {0xE4, 'a'}, {0xE8, 'e'}, {0xE9, 'e'}, {0xEA, 'e'}, {0xEB, 'e'},
+            {0xEE, 'i'}, {0xEF, 'i'}, {0xF4, 'o'}, {0xF6, 'o'}, {0xF9, 'u'}, {0xFB, 'u'}, {0xFC, 'u'},
         };
         CharTable t;
         t.Set(pairs, sizeof pairs / sizeof pairs[0]);
@@ -130,8 +131,8 @@ bool ScanReal(std::string_view s, float* value) {
     // from_chars takes a minus of its own; one sign only.
     if (i >= s.size() || s[i] == '+' || s[i] == '-') return false;
     double parsed = 0;
-    const auto result = std::from_chars(s.data() + i, s.data() + s.size(), parsed,
-                                        std::chars_format::general);
+    const auto result =
+        std::from_chars(s.data() + i, s.data() + s.size(), parsed, std::chars_format::general);
     // Up to this magnitude a double still rounds to the largest float.
     constexpr double kFloatLimit = 3.4028235677973366e38;
     if (result.ec != std::errc() || !(std::fabs(parsed) < kFloatLimit)) return false;
@@ -159,17 +160,29 @@ NString::NString() {
     ++g_NStringCount;
 }
 
-NString::NString(const char* text) { SetFromText(text); }
+NString::NString(const char* text) {
+    SetFromText(text);
+}
 
-NString::NString(const NString& other) { SetFromString(other); }
+NString::NString(const NString& other) {
+    SetFromString(other);
+}
 
-NString::NString(int value) { SetFromInt(value); }
+NString::NString(int value) {
+    SetFromInt(value);
+}
 
-NString::NString(int value, int width) { SetFromIntWidth(value, width); }
+NString::NString(int value, int width) {
+    SetFromIntWidth(value, width);
+}
 
-NString::NString(const float* value) { SetFromReal(value); }
+NString::NString(const float* value) {
+    SetFromReal(value);
+}
 
-NString::~NString() { Release(); }
+NString::~NString() {
+    Release();
+}
 
 // ---- storage ------------------------------------------------------------------
 
@@ -181,7 +194,8 @@ void NString::Reserve(int64_t length, bool keep) {
     // Appends grow geometrically so that a text built piece by piece stays linear.
     if (keep) size = std::max<int64_t>(length, std::min<int64_t>(kMaxLength, m_allocated + m_allocated / 2));
     char* buffer = new char[static_cast<size_t>(size)];
-    if (keep && m_data && m_length > 0) std::memcpy(buffer, m_data, static_cast<size_t>(std::min<int64_t>(m_length, size)));
+    if (keep && m_data && m_length > 0)
+        std::memcpy(buffer, m_data, static_cast<size_t>(std::min<int64_t>(m_length, size)));
     if (m_allocated > 0) delete[] m_data;
     m_data = buffer;
     m_allocated = static_cast<int32_t>(size);
@@ -219,7 +233,9 @@ void NString::FreeBuffer() {
     m_capacity = 0;
 }
 
-void NString::Release() { FreeBuffer(); }
+void NString::Release() {
+    FreeBuffer();
+}
 
 void NString::Reallocate(int n) {
     if (n < 1) n = 1;
@@ -239,14 +255,18 @@ NString& NString::AssignText(const char* text) {
     return *this;
 }
 
-void NString::SetFromString(const NString& other) { SetBytes(other.GetText(), other.m_length > 0 ? other.m_length - 1 : 0); }
+void NString::SetFromString(const NString& other) {
+    SetBytes(other.GetText(), other.m_length > 0 ? other.m_length - 1 : 0);
+}
 
 NString& NString::Assign(const NString& other) {
     SetFromString(other);
     return *this;
 }
 
-void NString::SetFromChar(char c) { SetBytes(&c, 1); }
+void NString::SetFromChar(char c) {
+    SetBytes(&c, 1);
+}
 
 void NString::SetFromInt(int value) {
     const std::string s = FormatInt(value);
@@ -254,11 +274,15 @@ void NString::SetFromInt(int value) {
 }
 
 void NString::SetFromIntPtr(const int* value) {
-    if (value) SetFromInt(*value);
-    else Clear();
+    if (value)
+        SetFromInt(*value);
+    else
+        Clear();
 }
 
-void NString::SetFromIntPtr(const int& value) { SetFromInt(value); }
+void NString::SetFromIntPtr(const int& value) {
+    SetFromInt(value);
+}
 
 NString& NString::AssignInt(int value) {
     SetFromInt(value);
@@ -283,14 +307,18 @@ void NString::SetFromReal(const float* value) {
     SetBytes(s.data(), StrippedCount(s));
 }
 
-void NString::SetFromReal(float value) { SetFromReal(&value); }
+void NString::SetFromReal(float value) {
+    SetFromReal(&value);
+}
 
 NString& NString::AssignReal(const float* value) {
     SetFromReal(value);
     return *this;
 }
 
-NString& NString::AssignReal(float value) { return AssignReal(&value); }
+NString& NString::AssignReal(float value) {
+    return AssignReal(&value);
+}
 
 void NString::FormatWithReal(const char* format, const float* value) {
     const std::string s = FormatOne(format, value ? static_cast<double>(*value) : 0.0);
@@ -302,7 +330,9 @@ void NString::FormatWithDouble(const char* format, const double* value) {
     SetBytes(s.data(), static_cast<int64_t>(s.size()));
 }
 
-void NString::FormatWithIntPair(const char* format, const double* value) { FormatWithDouble(format, value); }
+void NString::FormatWithIntPair(const char* format, const double* value) {
+    FormatWithDouble(format, value);
+}
 
 void NString::FormatWithInt(const char* format, int value) {
     const std::string s = FormatOne(format, value);
@@ -314,7 +344,9 @@ void NString::FormatWithString(const char* format, const NString& value) {
     SetBytes(s.data(), static_cast<int64_t>(s.size()));
 }
 
-void NString::Clear() { SetBytes("", 0); }
+void NString::Clear() {
+    SetBytes("", 0);
+}
 
 // ---- appending ----------------------------------------------------------------
 
@@ -323,7 +355,9 @@ void NString::AppendText(const char* text) {
     AppendBytes(text, static_cast<int64_t>(std::strlen(text)));
 }
 
-void NString::AppendChar(char c) { AppendBytes(&c, 1); }
+void NString::AppendChar(char c) {
+    AppendBytes(&c, 1);
+}
 
 void NString::AppendIntPtr(const int* value) {
     if (!value) return;
@@ -358,7 +392,9 @@ NString StarsToBlanks(const NString& text) {
 
 // ---- queries ------------------------------------------------------------------
 
-const char* NString::GetText() const { return m_data ? m_data : ""; }
+const char* NString::GetText() const {
+    return m_data ? m_data : "";
+}
 
 bool NString::IsBlank() const {
     for (int i = 0; i < GetLength(); ++i)
@@ -374,7 +410,8 @@ bool NString::IsAscii() const {
 
 bool NString::IsEqual(const NString& other) const {
     const int n = std::max(GetLength(), 0);
-    return n == std::max(other.GetLength(), 0) && std::memcmp(GetText(), other.GetText(), static_cast<size_t>(n)) == 0;
+    return n == std::max(other.GetLength(), 0) &&
+           std::memcmp(GetText(), other.GetText(), static_cast<size_t>(n)) == 0;
 }
 
 bool NString::IsEqualText(const char* text) const {
@@ -383,7 +420,9 @@ bool NString::IsEqualText(const char* text) const {
     return static_cast<int64_t>(n) == std::max(GetLength(), 0) && std::memcmp(GetText(), text, n) == 0;
 }
 
-int NString::IsDifferent(const NString& other) const { return IsEqual(other) ? 0 : 1; }
+int NString::IsDifferent(const NString& other) const {
+    return IsEqual(other) ? 0 : 1;
+}
 
 int NString::CountChar(char c, int start) const {
     int count = 0;
@@ -412,11 +451,14 @@ int NString::FindText(const char* text, int start) const {
     const int count = std::max(GetLength(), 0);
     if (start < 0) start = 0;
     if (start > count) return -1;
-    const size_t found = std::string_view(GetText(), static_cast<size_t>(count)).find(text, static_cast<size_t>(start));
+    const size_t found =
+        std::string_view(GetText(), static_cast<size_t>(count)).find(text, static_cast<size_t>(start));
     return found == std::string_view::npos ? -1 : static_cast<int>(found);
 }
 
-int NString::FindString(const NString& text, int start) const { return FindText(text.GetText(), start); }
+int NString::FindString(const NString& text, int start) const {
+    return FindText(text.GetText(), start);
+}
 
 int NString::FindStringEnd(const NString& text, int start) const {
     const int found = FindString(text, start);
@@ -483,17 +525,21 @@ float NString::GetReal(bool* ok) const {
     return value;
 }
 
-bool NString::GetBoolValue(bool* ok) const { return GetInt(ok) != 0; }
+bool NString::GetBoolValue(bool* ok) const {
+    return GetInt(ok) != 0;
+}
 
 NString NString::GetWithoutAccents() const {
-    const std::string s = MapBytes(std::string_view(GetText(), static_cast<size_t>(std::max(GetLength(), 0))), FoldingTable());
+    const std::string s =
+        MapBytes(std::string_view(GetText(), static_cast<size_t>(std::max(GetLength(), 0))), FoldingTable());
     NString result;
     result.SetBytes(s.data(), static_cast<int64_t>(s.size()));
     return result;
 }
 
 NString NString::GetOemText() const {
-    const std::string s = MapBytes(std::string_view(GetText(), static_cast<size_t>(std::max(GetLength(), 0))), MakeOemTable());
+    const std::string s =
+        MapBytes(std::string_view(GetText(), static_cast<size_t>(std::max(GetLength(), 0))), MakeOemTable());
     NString result;
     result.SetBytes(s.data(), static_cast<int64_t>(s.size()));
     return result;
@@ -579,7 +625,9 @@ void NString::ReplaceString(const NString& from, const NString& to, int start) {
     SetBytes(result.data(), static_cast<int64_t>(result.size()));
 }
 
-void NString::RemoveAccents() { SetFromString(GetWithoutAccents()); }
+void NString::RemoveAccents() {
+    SetFromString(GetWithoutAccents());
+}
 
 void NString::DashHighChars() {
     MakeOwned();
@@ -626,8 +674,11 @@ NString RealToString(const float* value, int decimals, bool strip) {
     return result;
 }
 
-NString RealToString(float value, int decimals, bool strip) { return RealToString(&value, decimals, strip); }
+NString RealToString(float value, int decimals, bool strip) {
+    return RealToString(&value, decimals, strip);
+}
 
 void StripDecimalZeros(NString& text) {
-    text.Truncate(static_cast<int>(StrippedCount(std::string_view(text.GetText(), static_cast<size_t>(std::max(text.GetLength(), 0))))));
+    text.Truncate(static_cast<int>(
+        StrippedCount(std::string_view(text.GetText(), static_cast<size_t>(std::max(text.GetLength(), 0))))));
 }

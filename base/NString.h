@@ -133,9 +133,9 @@ private:
     // A text over a borrowed string copies it before writing in place.
     void MakeOwned();
 
-    int32_t m_length = 0;    // characters + 1; 0 only after Release
-    int32_t m_capacity = 0;  // the data model's capacity: exact size last needed
-    int32_t m_allocated = 0; // bytes really owned (0: borrowed or none); appends grow it geometrically
+    int32_t m_length = 0;     // characters + 1; 0 only after Release
+    int32_t m_capacity = 0;   // the data model's capacity: exact size last needed
+    int32_t m_allocated = 0;  // bytes really owned (0: borrowed or none); appends grow it geometrically
     char* m_data = nullptr;
 };
 

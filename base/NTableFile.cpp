@@ -19,10 +19,8 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-FilePtr OpenFile(const NString& path, const char* mode)
-{
-    if (path.IsEmpty())
-        return nullptr;
+FilePtr OpenFile(const NString& path, const char* mode) {
+    if (path.IsEmpty()) return nullptr;
     return FilePtr(std::fopen(path.GetText(), mode));
 }
 
@@ -38,16 +36,14 @@ public:
     // Reads the next line into `line`, keeping at most `limit` characters of it;
     // `length` is the line's full length and `terminated` tells whether a LF
     // ended it. False at the end of the file.
-    bool Next(std::string& line, size_t limit, size_t& length, bool& terminated)
-    {
+    bool Next(std::string& line, size_t limit, size_t& length, bool& terminated) {
         line.clear();
         length = 0;
         terminated = false;
         bool any = false;
         char last = '\0';
         for (;;) {
-            if (m_pos == m_end && !Fill())
-                break;
+            if (m_pos == m_end && !Fill()) break;
             any = true;
             const char* start = m_buffer + m_pos;
             const size_t available = m_end - m_pos;
@@ -56,7 +52,8 @@ public:
             if (take > 0) {
                 // One more character than the limit is kept so that a CR that
                 // the end of the line removes does not hide an overlong line.
-                const size_t room = limit == kNoLimit ? take : (line.size() <= limit ? limit + 1 - line.size() : 0);
+                const size_t room =
+                    limit == kNoLimit ? take : (line.size() <= limit ? limit + 1 - line.size() : 0);
                 line.append(start, take < room ? take : room);
                 length += take;
                 last = start[take - 1];
@@ -68,23 +65,19 @@ public:
                 break;
             }
         }
-        if (!any)
-            return false;
+        if (!any) return false;
         if (last == '\r') {
             --length;
-            if (line.size() > length)
-                line.pop_back();
+            if (line.size() > length) line.pop_back();
         }
-        if (line.size() > limit)
-            line.resize(limit);
+        if (line.size() > limit) line.resize(limit);
         return true;
     }
 
     bool Failed() const { return std::ferror(m_file) != 0; }
 
 private:
-    bool Fill()
-    {
+    bool Fill() {
         m_pos = 0;
         m_end = std::fread(m_buffer, 1, sizeof m_buffer, m_file);
         return m_end > 0;
@@ -97,8 +90,7 @@ private:
 };
 
 // Splits a line in place at its tabs; the pieces end with NUL where the tabs were.
-void SplitAtTabs(std::string& line, std::vector<const char*>& cells)
-{
+void SplitAtTabs(std::string& line, std::vector<const char*>& cells) {
     cells.clear();
     char* text = line.data();
     const size_t size = line.size();
@@ -114,11 +106,9 @@ void SplitAtTabs(std::string& line, std::vector<const char*>& cells)
 }
 
 // The first `from` of the text becomes `to`.
-void ReplaceFirst(NString& text, char from, char to)
-{
+void ReplaceFirst(NString& text, char from, char to) {
     const int pos = text.FindChar(from);
-    if (pos < 0)
-        return;
+    if (pos < 0) return;
     std::string copy(text.GetText());
     copy[pos] = to;
     text.SetFromText(copy.c_str());
@@ -126,41 +116,37 @@ void ReplaceFirst(NString& text, char from, char to)
 
 }  // namespace
 
-NTableFile::NTableFile()
-{
+NTableFile::NTableFile() {
     ++g_NTableFileCount;
 }
 
 NTableFile::NTableFile(const NTableFile& other)
-    : m_status(other.m_status), m_errorLine(other.m_errorLine), m_cellLimit(other.m_cellLimit), m_rows(other.m_rows)
-{
+    : m_status(other.m_status),
+      m_errorLine(other.m_errorLine),
+      m_cellLimit(other.m_cellLimit),
+      m_rows(other.m_rows) {
     ++g_NTableFileCount;
 }
 
-NTableFile::~NTableFile()
-{
+NTableFile::~NTableFile() {
     // The rows go from the last to the first.
     m_rows.RemoveLast(m_rows.GetCount());
     --g_NTableFileCount;
 }
 
-void NTableFile::ReplaceRows(int count)
-{
+void NTableFile::ReplaceRows(int count) {
     m_rows.RemoveAll();
     m_rows.SetCount(count);
 }
 
-int NTableFile::ReadDataFromFile(const NString& path, int columnLimit, bool decimalComma)
-{
+int NTableFile::ReadDataFromFile(const NString& path, int columnLimit, bool decimalComma) {
     int count = 0;
     const int counted = CountFileLines(path, count);
-    if (counted != 0)
-        return counted;
+    if (counted != 0) return counted;
 
     ReplaceRows(count);
     FilePtr file = OpenFile(path, "rb");
-    if (!file)
-        return kFileError;
+    if (!file) return kFileError;
 
     const int maxCells = columnLimit >= 1 ? columnLimit : m_cellLimit - 1;
     LineReader reader(file.get());
@@ -174,7 +160,8 @@ int NTableFile::ReadDataFromFile(const NString& path, int columnLimit, bool deci
             result = kLineTooLong;
         else {
             SplitAtTabs(line, cells);
-            if (cells.size() > static_cast<size_t>(maxCells) || cells.size() > static_cast<size_t>(NStringArray::kMaxCount))
+            if (cells.size() > static_cast<size_t>(maxCells) ||
+                cells.size() > static_cast<size_t>(NStringArray::kMaxCount))
                 result = kTooManyCells;
         }
         if (result != 0) {
@@ -184,43 +171,34 @@ int NTableFile::ReadDataFromFile(const NString& path, int columnLimit, bool deci
         }
         NStringArray& row = *m_rows.GetAt(i);
         row.SetCount(static_cast<int>(cells.size()));
-        for (size_t c = 0; c < cells.size(); ++c)
-            row.GetAt(static_cast<int>(c)).SetFromText(cells[c]);
+        for (size_t c = 0; c < cells.size(); ++c) row.GetAt(static_cast<int>(c)).SetFromText(cells[c]);
     }
-    if (reader.Failed())
-        return kFileError;
+    if (reader.Failed()) return kFileError;
 
     if (decimalComma) {
         for (int r = 0; r < m_rows.GetCount(); ++r) {
             NStringArray& row = *m_rows.GetAt(r);
-            for (int c = 0; c < row.GetCount(); ++c)
-                ReplaceFirst(row.GetAt(c), ',', '.');
+            for (int c = 0; c < row.GetCount(); ++c) ReplaceFirst(row.GetAt(c), ',', '.');
         }
     }
     return 0;
 }
 
-int NTableFile::ReadXmlFile(const NString& path)
-{
+int NTableFile::ReadXmlFile(const NString& path) {
     // Markup text keeps its commas: numbers in it are read with either separator.
-    if (ReadDataFromFile(path, -1, false) != 0)
-        return ReadXmlFileByTags(path);
+    if (ReadDataFromFile(path, -1, false) != 0) return ReadXmlFileByTags(path);
     for (int r = 0; r < m_rows.GetCount(); ++r) {
         const NStringArray& row = *m_rows.GetAt(r);
-        if (row.GetCount() != 1)
-            continue;
+        if (row.GetCount() != 1) continue;
         const NString& cell = row.GetAt(0);
-        if (cell.CountChar('<') > 1 || cell.CountChar('>') > 1)
-            return ReadXmlFileByTags(path);
+        if (cell.CountChar('<') > 1 || cell.CountChar('>') > 1) return ReadXmlFileByTags(path);
     }
     return 0;
 }
 
-int NTableFile::ReadXmlFileByTags(const NString& path)
-{
+int NTableFile::ReadXmlFileByTags(const NString& path) {
     FilePtr file = OpenFile(path, "rb");
-    if (!file)
-        return kFileError;
+    if (!file) return kFileError;
 
     // Only a '/' right after '<' or right before '>' closes, so that a '/' in an
     // attribute value or in text does not end an element early.
@@ -235,10 +213,8 @@ int NTableFile::ReadXmlFileByTags(const NString& path)
             open = true;
         }
         current.push_back(c);
-        if (c == '/' && previous == '<')
-            closing = true;
-        if (c == '>' && previous == '/')
-            closing = true;
+        if (c == '/' && previous == '<') closing = true;
+        if (c == '>' && previous == '/') closing = true;
         if (c == '>' && closing && open) {
             elements.push_back(current);
             open = false;
@@ -252,16 +228,12 @@ int NTableFile::ReadXmlFileByTags(const NString& path)
     size_t length = 0;
     bool terminated = false;
     while (reader.Next(line, LineReader::kNoLimit, length, terminated)) {
-        for (char c : line)
-            take(c);
-        if (terminated)
-            take('\n');
+        for (char c : line) take(c);
+        if (terminated) take('\n');
     }
-    if (reader.Failed())
-        return kFileError;
+    if (reader.Failed()) return kFileError;
 
-    if (elements.size() > static_cast<size_t>(NList<NStringArray>::kMaxCount))
-        return kTooManyLines;
+    if (elements.size() > static_cast<size_t>(NList<NStringArray>::kMaxCount)) return kTooManyLines;
     ReplaceRows(static_cast<int>(elements.size()));
     for (int r = 0; r < m_rows.GetCount(); ++r) {
         NStringArray& row = *m_rows.GetAt(r);
@@ -271,13 +243,10 @@ int NTableFile::ReadXmlFileByTags(const NString& path)
     return 0;
 }
 
-int NTableFile::WriteDataToFile(const NString& path, bool decimalComma)
-{
-    if (path.IsEmpty())
-        return kEmptyName;
+int NTableFile::WriteDataToFile(const NString& path, bool decimalComma) {
+    if (path.IsEmpty()) return kEmptyName;
     FilePtr file = OpenFile(path, "wb");
-    if (!file)
-        return kFileError;
+    if (!file) return kFileError;
 
     std::string line;
     bool ok = true;
@@ -285,83 +254,66 @@ int NTableFile::WriteDataToFile(const NString& path, bool decimalComma)
         const NStringArray& row = *m_rows.GetAt(r);
         line.clear();
         for (int c = 0; c < row.GetCount(); ++c) {
-            if (c > 0)
-                line.push_back('\t');
+            if (c > 0) line.push_back('\t');
             const size_t start = line.size();
             line.append(row.GetAt(c).GetText());
             if (decimalComma) {
                 const size_t dot = line.find('.', start);
-                if (dot != std::string::npos)
-                    line[dot] = ',';
+                if (dot != std::string::npos) line[dot] = ',';
             }
         }
         line.append("\r\n");
         ok = std::fwrite(line.data(), 1, line.size(), file.get()) == line.size();
     }
-    if (std::fclose(file.release()) != 0)
-        ok = false;
+    if (std::fclose(file.release()) != 0) ok = false;
     return ok ? 0 : kFileError;
 }
 
-int NTableFile::GetCellCount(int row) const
-{
+int NTableFile::GetCellCount(int row) const {
     const NStringArray* cells = m_rows.GetAt(row);
     return cells ? cells->GetCount() : -1;
 }
 
-const NString& NTableFile::GetCellText(int row, int column) const
-{
+const NString& NTableFile::GetCellText(int row, int column) const {
     static const NString empty;
-    if (!HasCell(row, column))
-        return empty;
+    if (!HasCell(row, column)) return empty;
     return m_rows.GetAt(row)->GetAt(column);
 }
 
-bool NTableFile::HasCell(int row, int column) const
-{
-    if (column < 0)
-        return false;
+bool NTableFile::HasCell(int row, int column) const {
+    if (column < 0) return false;
     return column < GetCellCount(row);
 }
 
-bool NTableFile::IsCellEmpty(int row, int column) const
-{
+bool NTableFile::IsCellEmpty(int row, int column) const {
     return !HasCell(row, column) || m_rows.GetAt(row)->GetAt(column).IsEmpty();
 }
 
-int NTableFile::AppendRow()
-{
+int NTableFile::AppendRow() {
     return m_rows.ResizeBy(1);
 }
 
-bool NTableFile::SetColumnCount(int count, int row)
-{
-    if (count > NStringArray::kMaxCount)
-        return false;
+bool NTableFile::SetColumnCount(int count, int row) {
+    if (count > NStringArray::kMaxCount) return false;
     if (row < 0) {
-        for (int r = 0; r < m_rows.GetCount(); ++r)
-            m_rows.GetAt(r)->Resize(count);
+        for (int r = 0; r < m_rows.GetCount(); ++r) m_rows.GetAt(r)->Resize(count);
         return true;
     }
     NStringArray* cells = m_rows.GetAt(row);
-    if (!cells)
-        return false;
+    if (!cells) return false;
     cells->Resize(count);
     return true;
 }
 
-bool NTableFile::SetCell(int row, int column, const NString& text)
-{
+bool NTableFile::SetCell(int row, int column, const NString& text) {
     if (row < 0 || column < 0 || row >= NList<NStringArray>::kMaxCount || column >= NStringArray::kMaxCount)
         return false;
-    if (row >= m_rows.GetCount() && !m_rows.SetCount(row + 1))
-        return false;
+    if (row >= m_rows.GetCount() && !m_rows.SetCount(row + 1)) return false;
     NStringArray& cells = *m_rows.GetAt(row);
     if (column >= cells.GetCount()) {
         // The text may be a cell of this very row, which growing would move.
         const NString kept(text);
-        if (!cells.SetCountKeep(column + 1))
-            return false;
+        if (!cells.SetCountKeep(column + 1)) return false;
         cells.GetAt(column) = kept;
         return true;
     }
@@ -369,56 +321,43 @@ bool NTableFile::SetCell(int row, int column, const NString& text)
     return true;
 }
 
-bool NTableFile::AppendToCell(int row, int column, const NString& text)
-{
-    if (HasCell(row, column))
-        return SetCell(row, column, GetCellText(row, column) + text);
+bool NTableFile::AppendToCell(int row, int column, const NString& text) {
+    if (HasCell(row, column)) return SetCell(row, column, GetCellText(row, column) + text);
     return SetCell(row, column, text);
 }
 
-bool NTableFile::SetCellText(int row, int column, const NString& text)
-{
-    if (!HasCell(row, column))
-        return false;
+bool NTableFile::SetCellText(int row, int column, const NString& text) {
+    if (!HasCell(row, column)) return false;
     m_rows.GetAt(row)->GetAt(column) = text;
     return true;
 }
 
-void NTableFile::RemoveRow(int row)
-{
+void NTableFile::RemoveRow(int row) {
     const int count = m_rows.GetCount();
-    if (row < 0 || count == 0)
-        return;
+    if (row < 0 || count == 0) return;
     m_rows.RemoveAt(row < count ? row : count - 1);
 }
 
-void NTableFile::SwapRows(int a, int b)
-{
-    if (a == b || a < 0 || b < 0 || (a > b ? a : b) >= m_rows.GetCount())
-        return;
+void NTableFile::SwapRows(int a, int b) {
+    if (a == b || a < 0 || b < 0 || (a > b ? a : b) >= m_rows.GetCount()) return;
     std::swap(*m_rows.GetAt(a), *m_rows.GetAt(b));
 }
 
-void NTableFile::RemoveAllRows()
-{
+void NTableFile::RemoveAllRows() {
     m_rows.RemoveAll();
 }
 
-int CountFileLines(const NString& path, int& count)
-{
+int CountFileLines(const NString& path, int& count) {
     count = -1;
     FilePtr file = OpenFile(path, "rb");
-    if (!file)
-        return NTableFile::kCannotOpen;
+    if (!file) return NTableFile::kCannotOpen;
     LineReader reader(file.get());
     std::string line;
     size_t length = 0;
     bool terminated = false;
     int lines = 0;
-    while (lines < NTableFile::kMaxLines && reader.Next(line, 0, length, terminated))
-        ++lines;
-    if (lines >= NTableFile::kMaxLines)
-        return NTableFile::kTooManyLines;
+    while (lines < NTableFile::kMaxLines && reader.Next(line, 0, length, terminated)) ++lines;
+    if (lines >= NTableFile::kMaxLines) return NTableFile::kTooManyLines;
     count = lines;
     return 0;
 }

@@ -13,12 +13,12 @@ extern int g_NTableFileCount;
 class NTableFile {
 public:
     // Result codes of the readers and the writer.
-    static constexpr int kCannotOpen = 2;        // CountFileLines: file cannot be opened
-    static constexpr int kTooManyLines = 3;      // CountFileLines: kMaxLines lines or more
-    static constexpr int kTooManyCells = 922;    // a line holds more cells than allowed
-    static constexpr int kLineTooLong = 923;     // a line holds more than kMaxLineLength characters
-    static constexpr int kFileError = 12101;     // open (after counting) or write failed
-    static constexpr int kEmptyName = 1;         // WriteDataToFile without a name
+    static constexpr int kCannotOpen = 2;      // CountFileLines: file cannot be opened
+    static constexpr int kTooManyLines = 3;    // CountFileLines: kMaxLines lines or more
+    static constexpr int kTooManyCells = 922;  // a line holds more cells than allowed
+    static constexpr int kLineTooLong = 923;   // a line holds more than kMaxLineLength characters
+    static constexpr int kFileError = 12101;   // open (after counting) or write failed
+    static constexpr int kEmptyName = 1;       // WriteDataToFile without a name
 
     static constexpr int kMaxLines = 32600;
     // The longest text a cell may hold, and so the longest line a read accepts.

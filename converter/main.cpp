@@ -3,6 +3,6 @@
 #include "platform/NPlatform.h"
 
 int main() {
-  platform::WriteConsoleBytes("Tessiv 6.50g\n");
-  return 0;
+    platform::WriteConsoleBytes("Tessiv 6.50g\n");
+    return 0;
 }

@@ -9,25 +9,20 @@
 
 namespace {
 
-NStringArray Texts(std::initializer_list<const char*> texts)
-{
+NStringArray Texts(std::initializer_list<const char*> texts) {
     NStringArray array(static_cast<int>(texts.size()));
     int i = 0;
-    for (const char* text : texts)
-        array.GetAt(i++) = text;
+    for (const char* text : texts) array.GetAt(i++) = text;
     return array;
 }
 
-std::vector<std::string> Visible(const NStringArray& array)
-{
+std::vector<std::string> Visible(const NStringArray& array) {
     std::vector<std::string> texts;
-    for (int i = 0; i < array.GetCount(); ++i)
-        texts.emplace_back(array.GetAt(i).GetText());
+    for (int i = 0; i < array.GetCount(); ++i) texts.emplace_back(array.GetAt(i).GetText());
     return texts;
 }
 
-TEST(NArraysTest, ConstructionGivesCountAndCapacity)
-{
+TEST(NArraysTest, ConstructionGivesCountAndCapacity) {
     NStringArray none;
     EXPECT_EQ(none.GetCount(), 0);
     EXPECT_EQ(none.GetCapacity(), 0);
@@ -43,12 +38,10 @@ TEST(NArraysTest, ConstructionGivesCountAndCapacity)
     int target = 0;
     NPtrArray pointers(4, &target);
     ASSERT_EQ(pointers.GetCount(), 4);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(pointers.GetAt(i), &target);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(pointers.GetAt(i), &target);
 }
 
-TEST(NArraysTest, SetCountZeroFreesTheBuffer)
-{
+TEST(NArraysTest, SetCountZeroFreesTheBuffer) {
     NStringArray array = Texts({"a", "b"});
     ASSERT_TRUE(array.SetCount(0));
     EXPECT_EQ(array.GetCount(), 0);
@@ -61,8 +54,7 @@ TEST(NArraysTest, SetCountZeroFreesTheBuffer)
     EXPECT_EQ(values.GetItems(), nullptr);
 }
 
-TEST(NArraysTest, SetCountKeepHidesAndShowsTexts)
-{
+TEST(NArraysTest, SetCountKeepHidesAndShowsTexts) {
     NStringArray array = Texts({"a", "b", "c", "d", "e"});
     ASSERT_TRUE(array.SetCountKeep(3));
     EXPECT_EQ(array.GetCapacity(), 5);
@@ -75,8 +67,7 @@ TEST(NArraysTest, SetCountKeepHidesAndShowsTexts)
     EXPECT_EQ(Visible(array), (std::vector<std::string>{"a", "b", "c", "d", "e", ""}));
 }
 
-TEST(NArraysTest, SetCountDiscardsContentUnlessTheCapacityMatches)
-{
+TEST(NArraysTest, SetCountDiscardsContentUnlessTheCapacityMatches) {
     NStringArray array = Texts({"a", "b", "c", "d", "e"});
     ASSERT_TRUE(array.SetCount(3));
     EXPECT_EQ(array.GetCapacity(), 3);
@@ -91,16 +82,13 @@ TEST(NArraysTest, SetCountDiscardsContentUnlessTheCapacityMatches)
     EXPECT_EQ(Visible(array), (std::vector<std::string>{"", "", "", ""}));
 }
 
-TEST(NArraysTest, ResizeKeepsTheVisibleItemsOnly)
-{
+TEST(NArraysTest, ResizeKeepsTheVisibleItemsOnly) {
     NShortArray values(5);
-    for (int i = 0; i < 5; ++i)
-        values.GetAt(i) = static_cast<int16_t>(10 + i);
+    for (int i = 0; i < 5; ++i) values.GetAt(i) = static_cast<int16_t>(10 + i);
     ASSERT_TRUE(values.Resize(7));
     EXPECT_EQ(values.GetCount(), 7);
     EXPECT_EQ(values.GetCapacity(), 7);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(values.GetAt(i), 10 + i);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(values.GetAt(i), 10 + i);
 
     NStringArray texts = Texts({"a", "b", "c", "d", "e"});
     texts.SetCountKeep(2);
@@ -111,19 +99,15 @@ TEST(NArraysTest, ResizeKeepsTheVisibleItemsOnly)
     EXPECT_EQ(Visible(texts), std::vector<std::string>{"a"});
 }
 
-TEST(NArraysTest, ExtendReturnsTheFormerCount)
-{
+TEST(NArraysTest, ExtendReturnsTheFormerCount) {
     NShortArray values(4);
-    for (int i = 0; i < 4; ++i)
-        values.GetAt(i) = static_cast<int16_t>(i + 1);
+    for (int i = 0; i < 4; ++i) values.GetAt(i) = static_cast<int16_t>(i + 1);
     EXPECT_EQ(values.Extend(2), 4);
     ASSERT_EQ(values.GetCount(), 6);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(values.GetAt(i), i + 1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(values.GetAt(i), i + 1);
 }
 
-TEST(NArraysTest, AssignCopiesIntoTheExistingBuffer)
-{
+TEST(NArraysTest, AssignCopiesIntoTheExistingBuffer) {
     NStringArray array = Texts({"a", "b"});
     array.Assign(array);
     EXPECT_EQ(Visible(array), (std::vector<std::string>{"a", "b"}));
@@ -143,8 +127,7 @@ TEST(NArraysTest, AssignCopiesIntoTheExistingBuffer)
     EXPECT_STREQ(array.GetAt(0).GetText(), "a");
 }
 
-TEST(NArraysTest, AddGrowsTheCountOneByOne)
-{
+TEST(NArraysTest, AddGrowsTheCountOneByOne) {
     int objects[40] = {};
     NPtrArray selection;
     ASSERT_TRUE(selection.Add(&objects[0]));
@@ -154,8 +137,7 @@ TEST(NArraysTest, AddGrowsTheCountOneByOne)
         ASSERT_TRUE(selection.Add(&objects[i]));
         EXPECT_EQ(selection.GetCapacity(), i + 1);
     }
-    for (int i = 0; i < 40; ++i)
-        EXPECT_EQ(selection.GetAt(i), &objects[i]);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(selection.GetAt(i), &objects[i]);
 
     // A buffer with room left takes the item without reallocation.
     selection.SetCountKeep(10);
@@ -165,8 +147,7 @@ TEST(NArraysTest, AddGrowsTheCountOneByOne)
     EXPECT_EQ(selection.GetAt(10), nullptr);
 }
 
-TEST(NArraysTest, CountsBeyondTheLimitAreRefusedWithoutChange)
-{
+TEST(NArraysTest, CountsBeyondTheLimitAreRefusedWithoutChange) {
     const int limit = NArray<int>::kMaxCount;
     NByteArray bytes(3);
     bytes.Fill(7);
@@ -185,8 +166,7 @@ TEST(NArraysTest, CountsBeyondTheLimitAreRefusedWithoutChange)
     EXPECT_EQ(full.GetCount(), limit);
 }
 
-TEST(NArraysTest, FillReachesEveryVisibleItem)
-{
+TEST(NArraysTest, FillReachesEveryVisibleItem) {
     NStringArray texts(3);
     texts.SetCountKeep(2);
     texts.Fill("w").SetCountKeep(3);

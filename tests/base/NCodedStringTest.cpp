@@ -17,51 +17,41 @@ const std::string kRealL = "*000000LRLnn0H12D001";
 const std::string kRealI = "*000000IRLnn0H12D001";
 const std::string kHourYear = "*000000SRLnn0H99Y999";
 
-NCodedString Coded(const std::string& code)
-{
+NCodedString Coded(const std::string& code) {
     NCodedString coded;
     coded.SetCodeText(code.c_str());
     return coded;
 }
 
-std::string Code(const NCodedString& coded)
-{
+std::string Code(const NCodedString& coded) {
     return coded.GetCodeText().GetText();
 }
 
-NList<NString> List(const std::vector<std::string>& texts)
-{
+NList<NString> List(const std::vector<std::string>& texts) {
     NList<NString> list;
     list.AppendNew(static_cast<int>(texts.size()));
-    for (size_t i = 0; i < texts.size(); ++i)
-        *list.GetAt(static_cast<int>(i)) = texts[i].c_str();
+    for (size_t i = 0; i < texts.size(); ++i) *list.GetAt(static_cast<int>(i)) = texts[i].c_str();
     return list;
 }
 
-std::vector<std::string> Texts(const NList<NString>& list)
-{
+std::vector<std::string> Texts(const NList<NString>& list) {
     std::vector<std::string> texts;
-    for (int i = 0; i < list.GetCount(); ++i)
-        texts.emplace_back(list.GetAt(i)->GetText());
+    for (int i = 0; i < list.GetCount(); ++i) texts.emplace_back(list.GetAt(i)->GetText());
     return texts;
 }
 
-std::vector<std::string> Repeat(int n, const std::string& text)
-{
+std::vector<std::string> Repeat(int n, const std::string& text) {
     return std::vector<std::string>(static_cast<size_t>(n), text);
 }
 
-std::vector<std::string> Decoded(NCodedString& coded, int scaled, int* result = nullptr)
-{
+std::vector<std::string> Decoded(NCodedString& coded, int scaled, int* result = nullptr) {
     NList<NString> values;
     const int r = coded.GetValues(values, scaled);
-    if (result)
-        *result = r;
+    if (result) *result = r;
     return Texts(values);
 }
 
-TEST(NCodedStringCounts, NewDescriptorHoldsTwoPeriodsOfTwelveValues)
-{
+TEST(NCodedStringCounts, NewDescriptorHoldsTwoPeriodsOfTwelveValues) {
     NCodedString coded;
     EXPECT_EQ(Code(coded), kNew);
     EXPECT_EQ(coded.GetValuesPerPeriod(), 12);
@@ -70,8 +60,7 @@ TEST(NCodedStringCounts, NewDescriptorHoldsTwoPeriodsOfTwelveValues)
     EXPECT_EQ(coded.GetErrorCode(), 0);
 }
 
-TEST(NCodedStringCounts, PresetsGiveTheirValueCounts)
-{
+TEST(NCodedStringCounts, PresetsGiveTheirValueCounts) {
     struct Case {
         int preset;
         char subLetter;
@@ -79,10 +68,10 @@ TEST(NCodedStringCounts, PresetsGiveTheirValueCounts)
         int periods;
     };
     const Case cases[] = {
-        {1, 'L', 12, 2},  {2, 'L', 24, 7},   {3, 'C', 169, 1}, {3, 'L', 66, 1},  {4, 'L', 365, 1},
-        {5, 'L', 8760, 1}, {6, 'L', 12, 1},  {7, 'L', 18, 2},  {8, 'L', 7, 1},   {9, 'L', 10, 1},
-        {10, 'L', 19, 1}, {11, 'L', 91, 1},  {12, 'L', 150, 1}, {13, 'L', 99, 999}, {13, 'C', 25, 1},
-        {13, 'P', 66, 1}, {0, 'L', 66, 1},
+        {1, 'L', 12, 2},   {2, 'L', 24, 7},  {3, 'C', 169, 1},  {3, 'L', 66, 1},    {4, 'L', 365, 1},
+        {5, 'L', 8760, 1}, {6, 'L', 12, 1},  {7, 'L', 18, 2},   {8, 'L', 7, 1},     {9, 'L', 10, 1},
+        {10, 'L', 19, 1},  {11, 'L', 91, 1}, {12, 'L', 150, 1}, {13, 'L', 99, 999}, {13, 'C', 25, 1},
+        {13, 'P', 66, 1},  {0, 'L', 66, 1},
     };
     for (const Case& c : cases) {
         NCodedString coded(c.preset);
@@ -92,8 +81,7 @@ TEST(NCodedStringCounts, PresetsGiveTheirValueCounts)
     }
 }
 
-TEST(NCodedStringCounts, StepSizes)
-{
+TEST(NCodedStringCounts, StepSizes) {
     const std::pair<char, int> cases[] = {{'D', 86400}, {'H', 3600}, {'a', 1}, {'e', 5},
                                           {'j', 10},    {'o', 15},   {'M', -1}};
     for (const auto& c : cases) {
@@ -103,8 +91,7 @@ TEST(NCodedStringCounts, StepSizes)
     }
 }
 
-TEST(NCodedStringCounts, EmptyOrShortCodesHaveNoCounts)
-{
+TEST(NCodedStringCounts, EmptyOrShortCodesHaveNoCounts) {
     for (const char* code : {"", "*000000SRLnn0H12D00", "2*000000SRL"}) {
         NCodedString coded = Coded(code);
         EXPECT_EQ(coded.GetValuesPerPeriod(), 0) << code;
@@ -115,8 +102,7 @@ TEST(NCodedStringCounts, EmptyOrShortCodesHaveNoCounts)
     }
 }
 
-TEST(NCodedStringLetters, NumbersAtFixedPositionsAfterTheStar)
-{
+TEST(NCodedStringLetters, NumbersAtFixedPositionsAfterTheStar) {
     NCodedString coded = Coded("2.5" + kRealS + "X0");
     coded.SetIntAt(1234, 1, 3);
     EXPECT_EQ(coded.GetTextAt(1, 3).GetText(), std::string("123"));
@@ -134,8 +120,7 @@ TEST(NCodedStringLetters, NumbersAtFixedPositionsAfterTheStar)
     EXPECT_EQ(empty.GetLetter(7), '\0');
 }
 
-TEST(NCodedStringWrite, RunLengthGroups)
-{
+TEST(NCodedStringWrite, RunLengthGroups) {
     struct Case {
         std::vector<std::string> values;
         std::string code;
@@ -166,8 +151,7 @@ TEST(NCodedStringWrite, RunLengthGroups)
     }
 }
 
-TEST(NCodedStringWrite, TextAndIntegerListsKeepTheirTexts)
-{
+TEST(NCodedStringWrite, TextAndIntegerListsKeepTheirTexts) {
     NCodedString texts = Coded(kRealL + "X0");
     EXPECT_EQ(texts.SetValues(List({"a", "b"}), false), 0);
     EXPECT_EQ(Code(texts), kRealL + "a;b;");
@@ -182,8 +166,7 @@ TEST(NCodedStringWrite, TextAndIntegerListsKeepTheirTexts)
     EXPECT_EQ(Code(unknown), "*000000SULnn0H12D001B0");
 }
 
-TEST(NCodedStringWrite, MultiplierKeptOrDropped)
-{
+TEST(NCodedStringWrite, MultiplierKeptOrDropped) {
     struct Case {
         std::vector<std::string> values;
         bool drop;
@@ -202,8 +185,7 @@ TEST(NCodedStringWrite, MultiplierKeptOrDropped)
     }
 }
 
-TEST(NCodedStringWrite, RefusedWritesLeaveTheCode)
-{
+TEST(NCodedStringWrite, RefusedWritesLeaveTheCode) {
     struct Case {
         std::string code;
         std::vector<std::string> values;
@@ -231,8 +213,7 @@ TEST(NCodedStringWrite, RefusedWritesLeaveTheCode)
     EXPECT_EQ(Code(coded), kRealS + "X9");
 }
 
-TEST(NCodedStringRead, GroupsBackToValues)
-{
+TEST(NCodedStringRead, GroupsBackToValues) {
     struct Case {
         std::string part;
         std::vector<std::string> values;
@@ -255,8 +236,7 @@ TEST(NCodedStringRead, GroupsBackToValues)
     }
 }
 
-TEST(NCodedStringRead, ScaledByTheMultiplier)
-{
+TEST(NCodedStringRead, ScaledByTheMultiplier) {
     struct Case {
         std::string multiplier;
         std::string part;
@@ -277,8 +257,7 @@ TEST(NCodedStringRead, ScaledByTheMultiplier)
     }
 }
 
-TEST(NCodedStringRead, UnreadableOrOversizedSeriesAreReported)
-{
+TEST(NCodedStringRead, UnreadableOrOversizedSeriesAreReported) {
     struct Case {
         std::string code;
         size_t count;
@@ -301,8 +280,7 @@ TEST(NCodedStringRead, UnreadableOrOversizedSeriesAreReported)
     }
 }
 
-TEST(NCodedStringRead, HourlyYearRoundTrip)
-{
+TEST(NCodedStringRead, HourlyYearRoundTrip) {
     NCodedString coded(5);
     std::vector<std::string> values;
     for (int hour = 0; hour < 8760; ++hour)
@@ -313,8 +291,7 @@ TEST(NCodedStringRead, HourlyYearRoundTrip)
     EXPECT_EQ(coded.CountValueChanges(), 365 * 3);
 }
 
-TEST(NCodedStringMultiplier, TextAndProducts)
-{
+TEST(NCodedStringMultiplier, TextAndProducts) {
     EXPECT_EQ(Coded(kRealS).GetMultiplierText().GetText(), std::string("1"));
     EXPECT_EQ(Coded("2.5" + kRealS).GetMultiplierText().GetText(), std::string("2.5"));
 
@@ -342,8 +319,7 @@ TEST(NCodedStringMultiplier, TextAndProducts)
     EXPECT_EQ(Code(unreadable), "abc" + kRealS);
 }
 
-TEST(NCodedStringMultiplier, SetRemoveAndCopy)
-{
+TEST(NCodedStringMultiplier, SetRemoveAndCopy) {
     NCodedString coded = Coded("2" + kRealS + "X1");
     coded.SetMultiplierText("3");
     EXPECT_EQ(Code(coded), "3" + kRealS + "X1");
@@ -358,8 +334,7 @@ TEST(NCodedStringMultiplier, SetRemoveAndCopy)
     EXPECT_EQ(Code(target), "5" + kHourYear + "LXX2");
 }
 
-TEST(NCodedStringMultiplier, ZeroMultiplierMarksAPercentage)
-{
+TEST(NCodedStringMultiplier, ZeroMultiplierMarksAPercentage) {
     NCodedString coded;
     EXPECT_EQ(coded.SetZeroMultiplier(true), 0);
     EXPECT_EQ(Code(coded), "0*000000xPLnn0H12D001X100");
@@ -372,8 +347,7 @@ TEST(NCodedStringMultiplier, ZeroMultiplierMarksAPercentage)
     EXPECT_EQ(Code(percent), "*000000SPLnn0H12D001A7");
 }
 
-TEST(NCodedStringFill, SeriesFilledWithOneValue)
-{
+TEST(NCodedStringFill, SeriesFilledWithOneValue) {
     struct Case {
         const char* name;
         std::string code;
@@ -403,7 +377,8 @@ TEST(NCodedStringFill, SeriesFilledWithOneValue)
          "*000000CLLnn0H12D001X1"},
         {"mode from text U", kNew, [](NCodedString& c) { return c.SetModeFromText(""); },
          "*000000CULnn0H12D001X9"},
-        {"kind I without mode", kNew, [](NCodedString& c) { return c.SetKindI(3); }, "*000000SULnn0H12D001c1"},
+        {"kind I without mode", kNew, [](NCodedString& c) { return c.SetKindI(3); },
+         "*000000SULnn0H12D001c1"},
         {"kind I", kRealS + "X0", [](NCodedString& c) { return c.SetKindI(2); }, kRealI + "-1;-1;"},
         {"function", kRealS + "X0", [](NCodedString& c) { return c.SetFunction("SSSNo_File", -1); },
          "*000000FRLnn0H12D001SSSNo_File"},
@@ -429,8 +404,7 @@ TEST(NCodedStringFill, SeriesFilledWithOneValue)
     }
 }
 
-TEST(NCodedStringFill, SeriesBeyondTheListLimitAreRefused)
-{
+TEST(NCodedStringFill, SeriesBeyondTheListLimitAreRefused) {
     // 99 values a day over 999 days.
     const std::string tooLong = "*000000SRLnn0H99D999A1";
     const std::vector<int (*)(NCodedString&)> fills = {
@@ -453,8 +427,7 @@ TEST(NCodedStringFill, SeriesBeyondTheListLimitAreRefused)
     EXPECT_EQ(Code(preset), kRealS + "A1");
 }
 
-TEST(NCodedStringConvert, MultipliedSeriesBecomeReal)
-{
+TEST(NCodedStringConvert, MultipliedSeriesBecomeReal) {
     struct Case {
         std::string code;
         const char* target;
@@ -478,8 +451,7 @@ TEST(NCodedStringConvert, MultipliedSeriesBecomeReal)
     EXPECT_EQ(Decoded(converted, 1), std::vector<std::string>{"0.005"});
 }
 
-TEST(NCodedStringQueries, ChangesRangesAndDescription)
-{
+TEST(NCodedStringQueries, ChangesRangesAndDescription) {
     struct Case {
         std::string code;
         int changes;
@@ -509,8 +481,7 @@ TEST(NCodedStringQueries, ChangesRangesAndDescription)
     EXPECT_EQ(noTexts.GetErrorCode(), NCodedString::kErrorNoValues);
 }
 
-TEST(NCodedStringQueries, CheckCode)
-{
+TEST(NCodedStringQueries, CheckCode) {
     NCodedString coded;
     EXPECT_FALSE(coded.CheckCode());
     coded.SetModeR();
@@ -529,7 +500,8 @@ TEST(NCodedStringQueries, CheckCode)
         {"*000000sRLnn0H12D001X1", false, ""},
         {"", false, ""},
         {"abc" + kRealS, false, "  NCodedString::Error : bad multiplier for abc" + kRealS + "\n\n"},
-        {"*000000SRLnn0H00D001", false, "  NCodedString::Error : bad X or Y length for *000000SRLnn0H00D001\n\n"},
+        {"*000000SRLnn0H00D001", false,
+         "  NCodedString::Error : bad X or Y length for *000000SRLnn0H00D001\n\n"},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStdout();
@@ -538,8 +510,7 @@ TEST(NCodedStringQueries, CheckCode)
     }
 }
 
-TEST(NCodedStringCopy, CopiesTheCodeAndClearsTheError)
-{
+TEST(NCodedStringCopy, CopiesTheCodeAndClearsTheError) {
     NCodedString source = Coded("2*000000SRL");
     source.SetAllValues("1");
     source.SetValues(List({"1"}), false);
@@ -556,16 +527,19 @@ TEST(NCodedStringCopy, CopiesTheCodeAndClearsTheError)
     EXPECT_EQ(source.GetErrorCode(), 0);
 }
 
-TEST(NCodedStringFields, SplitGetAndSet)
-{
+TEST(NCodedStringFields, SplitGetAndSet) {
     struct SplitCase {
         const char* text;
         int start;
         std::vector<std::string> fields;
     };
     const SplitCase splits[] = {
-        {"a;b;", 0, {"a", "b"}}, {"a;b", 0, {"a", "b"}},   {"a;;b;", 0, {"a", "", "b"}},
-        {";", 0, {""}},          {"", 0, {}},               {"xx:a;b", 3, {"a", "b"}},
+        {"a;b;", 0, {"a", "b"}},
+        {"a;b", 0, {"a", "b"}},
+        {"a;;b;", 0, {"a", "", "b"}},
+        {";", 0, {""}},
+        {"", 0, {}},
+        {"xx:a;b", 3, {"a", "b"}},
         {"ab", 5, {}},
     };
     for (const SplitCase& c : splits) {
@@ -581,7 +555,7 @@ TEST(NCodedStringFields, SplitGetAndSet)
         int value;
     };
     const GetCase gets[] = {
-        {"1;22;333;", 0, 1, 22}, {"1;22;333;", 0, 2, 333}, {"1;22;333;", 0, 3, -1},
+        {"1;22;333;", 0, 1, 22},  {"1;22;333;", 0, 2, 333}, {"1;22;333;", 0, 3, -1},
         {"1;22;333;", 0, -1, -1}, {"x;7", 2, 0, 7},         {"a;b", 0, 0, 0},
     };
     for (const GetCase& c : gets)
@@ -595,18 +569,17 @@ TEST(NCodedStringFields, SplitGetAndSet)
         const char* result;
     };
     const SetCase sets[] = {
-        {"1;2;3;", 0, 1, 9, "1;9;3;"}, {"1;2", 0, 3, 7, "1;2;;7"}, {"ab1;2;", 2, 0, 5, "ab5;2;"},
-        {"", 0, 0, 4, "4"},            {"1;2;", 0, -1, 4, "1;2;"},
+        {"1;2;3;", 0, 1, 9, "1;9;3;"}, {"1;2", 0, 3, 7, "1;2;;7"},
+        {"ab1;2;", 2, 0, 5, "ab5;2;"}, {"", 0, 0, 4, "4"},
+        {"1;2;", 0, -1, 4, "1;2;"},
     };
     for (const SetCase& c : sets)
         EXPECT_STREQ(SetIntField(c.text, c.start, c.n, c.value).GetText(), c.result) << c.text;
 }
 
-TEST(NCodedStringFields, SplitStopsAtTheListLimit)
-{
+TEST(NCodedStringFields, SplitStopsAtTheListLimit) {
     std::string text;
-    for (int i = 0; i < 32768; ++i)
-        text += "1;";
+    for (int i = 0; i < 32768; ++i) text += "1;";
     NList<NString> fields;
     EXPECT_EQ(SplitFields(text.c_str(), 0, fields), NCodedString::kErrorOutOfRange);
     EXPECT_EQ(fields.GetCount(), 32767);

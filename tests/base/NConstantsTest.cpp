@@ -13,7 +13,10 @@ namespace {
 const NString g_joined = NS_OPEN_PAREN + NS_UNIT_CELSIUS + NS_CLOSE_PAREN;
 
 TEST(NConstants, TextsAreExactBytes) {
-    struct Case { const NString& constant; const char* text; };
+    struct Case {
+        const NString& constant;
+        const char* text;
+    };
     const Case cases[] = {
         {NS_EMPTY, ""},
         {NS_EQUAL_SPACED, " = "},
@@ -22,7 +25,9 @@ TEST(NConstants, TextsAreExactBytes) {
         {NS_DASHES_PAREN, "(---)"},
         {NS_BACKSLASH, "\\"},
         {NS_NO_MATTER, "NoMatter"},
-        {NS_UNIT_CELSIUS, "\xB0" "C"},
+        {NS_UNIT_CELSIUS,
+         "\xB0"
+         "C"},
         {NS_UNIT_W_M2_PAREN, "(W/m\xB2)"},
         {NS_UNIT_M2K_W_PAREN, "(m\xB2.K/W)"},
         {NS_MARK_UNDEF, "?-!"},
@@ -32,7 +37,9 @@ TEST(NConstants, TextsAreExactBytes) {
     for (const Case& c : cases) EXPECT_TRUE(c.constant.IsEqualText(c.text)) << c.text;
     EXPECT_EQ(NS_EMPTY.GetLength(), 0);
     EXPECT_TRUE(NS_EMPTY.IsEmpty());
-    EXPECT_STREQ(g_joined.GetText(), "(\xB0" "C)");
+    EXPECT_STREQ(g_joined.GetText(),
+                 "(\xB0"
+                 "C)");
     EXPECT_TRUE(g_joined.IsEqual(NS_UNIT_CELSIUS_PAREN));
 }
 
@@ -49,8 +56,8 @@ TEST(NConstants, CopiesOfConstantsChangeIndependently) {
 }
 
 const NString& MarkOfThisFile(int i) {
-    const NString* marks[] = {&NS_MARK_N, &NS_MARK_W, &NS_MARK_T, &NS_MARK_O, &NS_MARK_A, &NS_MARK_C,
-                              &NS_MARK_CA, &NS_MARK_NOT_A, &NS_MARK_NOT_CF};
+    const NString* marks[] = {&NS_MARK_N, &NS_MARK_W,  &NS_MARK_T,     &NS_MARK_O,     &NS_MARK_A,
+                              &NS_MARK_C, &NS_MARK_CA, &NS_MARK_NOT_A, &NS_MARK_NOT_CF};
     return *marks[i];
 }
 
@@ -79,14 +86,17 @@ TEST(NConstants, AnglesInSinglePrecision) {
 }
 
 TEST(NConstants, NearlyEqualTakesAbsoluteThenRelativeTolerance) {
-    struct Case { float a, b, absolute, relative; bool expected; };
+    struct Case {
+        float a, b, absolute, relative;
+        bool expected;
+    };
     const Case cases[] = {
         {1.0f, 1.05f, 0.1f, 0.0f, true},
         {1.0f, 1.05f, 0.0f, 0.1f, true},
         {1.0f, 1.2f, 0.1f, 0.0f, false},
         {100.0f, 105.0f, 0.0f, 0.1f, true},
         {100.0f, 105.0f, 0.1f, 0.0f, false},
-        {0.0f, 0.5f, 0.0f, 10.0f, false},   // relative to a only: not symmetric
+        {0.0f, 0.5f, 0.0f, 10.0f, false},  // relative to a only: not symmetric
         {0.5f, 0.0f, 0.0f, 10.0f, true},
         {2.0f, 2.0f, 0.0f, 0.0f, true},
     };

@@ -10,8 +10,7 @@
 
 namespace {
 
-TEST(NDataSetTest, NewSetHasNoColumnsTwentyFourZerosAndDefaultTitles)
-{
+TEST(NDataSetTest, NewSetHasNoColumnsTwentyFourZerosAndDefaultTitles) {
     NDataSet set;
     EXPECT_EQ(set.GetColumns().GetCount(), 0);
     EXPECT_EQ(set.GetKind(), 1);
@@ -26,8 +25,7 @@ TEST(NDataSetTest, NewSetHasNoColumnsTwentyFourZerosAndDefaultTitles)
     EXPECT_EQ(set.GetDescriptor().GetLetter(8), 'U');
 }
 
-TEST(NDataSetTest, ColumnsKeepTheirFieldsThroughResizeAndAreFreed)
-{
+TEST(NDataSetTest, ColumnsKeepTheirFieldsThroughResizeAndAreFreed) {
     NDataSet set;
     NArray<NDataColumn>& columns = set.GetColumns();
     ASSERT_TRUE(columns.Resize(2));
@@ -35,7 +33,9 @@ TEST(NDataSetTest, ColumnsKeepTheirFieldsThroughResizeAndAreFreed)
     EXPECT_EQ(columns[0].rangeEnd, -1);
     columns[0].variableCode = 12;
     columns[0].name = "Tair";
-    columns[0].unit = "\xB0" "C";
+    columns[0].unit =
+        "\xB0"
+        "C";
     columns[0].rangeStart = 5;
     columns[0].rangeEnd = 30;
     columns[1].label = "second";
@@ -43,7 +43,9 @@ TEST(NDataSetTest, ColumnsKeepTheirFieldsThroughResizeAndAreFreed)
     ASSERT_TRUE(columns.Resize(3));
     EXPECT_EQ(columns[0].variableCode, 12);
     EXPECT_STREQ(columns[0].name.GetText(), "Tair");
-    EXPECT_STREQ(columns[0].unit.GetText(), "\xB0" "C");
+    EXPECT_STREQ(columns[0].unit.GetText(),
+                 "\xB0"
+                 "C");
     EXPECT_EQ(columns[0].rangeEnd, 30);
     EXPECT_STREQ(columns[1].label.GetText(), "second");
     EXPECT_TRUE(columns[2].label.IsEmpty());

@@ -14,8 +14,7 @@ namespace {
 
 // Runs the action with the console in the given mode ("oem" or "utf8") and
 // returns what reached standard output.
-std::string Printed(const char* mode, const std::function<void()>& action)
-{
+std::string Printed(const char* mode, const std::function<void()>& action) {
     const char* old = std::getenv("TESSIV_CONSOLE");
     const std::string saved = old ? old : "";
     setenv("TESSIV_CONSOLE", mode, 1);
@@ -29,8 +28,7 @@ std::string Printed(const char* mode, const std::function<void()>& action)
     return out;
 }
 
-TEST(NErrorListTest, NewListIsFrenchPrintsEverythingAndOwnsALibrary)
-{
+TEST(NErrorListTest, NewListIsFrenchPrintsEverythingAndOwnsALibrary) {
     NErrorList list;
     EXPECT_EQ(list.GetFrenchFlag(), 1);
     EXPECT_EQ(list.GetErrors().GetFrenchFlag(), 1);
@@ -42,8 +40,7 @@ TEST(NErrorListTest, NewListIsFrenchPrintsEverythingAndOwnsALibrary)
     EXPECT_GT(list.GetVLibData()->GetVariableCount(), 0);
 }
 
-TEST(NErrorListTest, ErrorCountCountsCallsAndSurvivesClearing)
-{
+TEST(NErrorListTest, ErrorCountCountsCallsAndSurvivesClearing) {
     NErrorList list;
     EXPECT_EQ(list.AddError(3, NString("a")), 1);
     list.AddWarning(3, NString("w"));
@@ -59,8 +56,7 @@ TEST(NErrorListTest, ErrorCountCountsCallsAndSurvivesClearing)
     EXPECT_EQ(list.AddError(4, NString("b")), 3);
 }
 
-TEST(NErrorListTest, ReportFollowsFlagsAndLanguages)
-{
+TEST(NErrorListTest, ReportFollowsFlagsAndLanguages) {
     const std::string en = "\nList of Errors and Warnings :\n";
     const std::string fr = "\nListe des erreurs et avertissements :\n";
     struct Case {
@@ -139,8 +135,12 @@ TEST(NErrorListTest, ReportFollowsFlagsAndLanguages)
          },
          ""},
         {"accented text in its console form",
-         [](NErrorList& l) { l.AddWarning(3, NString("donn\xE9" "e")); },
-         fr + "## Warning 3 : donn\x82" "e\n\n"},
+         [](NErrorList& l) {
+             l.AddWarning(3, NString("donn\xE9"
+                                     "e"));
+         },
+         fr + "## Warning 3 : donn\x82"
+              "e\n\n"},
     };
     for (const Case& c : cases) {
         NErrorList list;
@@ -149,8 +149,7 @@ TEST(NErrorListTest, ReportFollowsFlagsAndLanguages)
     }
 }
 
-TEST(NErrorListTest, SilentReportStillCollectsAndRemovesDuplicates)
-{
+TEST(NErrorListTest, SilentReportStillCollectsAndRemovesDuplicates) {
     NErrorList list;
     list.SetPrintFlag(0);
     list.AddError(1, NString("e"));
@@ -160,13 +159,11 @@ TEST(NErrorListTest, SilentReportStillCollectsAndRemovesDuplicates)
     EXPECT_TRUE(list.GetErrors().HasCode(1));
 }
 
-std::string BoxLine2(int leading, const std::string& text, int trailing)
-{
+std::string BoxLine2(int leading, const std::string& text, int trailing) {
     return "\xB3" + std::string(leading, ' ') + " " + text + " " + std::string(trailing, ' ') + "\xB3\n";
 }
 
-TEST(NErrorListTest, TitleBoxCentresTheTextAndWidensForLongOnes)
-{
+TEST(NErrorListTest, TitleBoxCentresTheTextAndWidensForLongOnes) {
     const std::string top = "\xDA" + std::string(77, '\xC4') + "\xBF\n";
     const std::string bottom = "\xC0" + std::string(77, '\xC4') + "\xD9\n\n";
     struct Case {
@@ -186,12 +183,18 @@ TEST(NErrorListTest, TitleBoxCentresTheTextAndWidensForLongOnes)
     }
 }
 
-TEST(NErrorListTest, TitleLettersSharingBoxBytesStayLetters)
-{
+TEST(NErrorListTest, TitleLettersSharingBoxBytesStayLetters) {
     // 0xC4 is both a Windows-1252 letter and the OEM horizontal bar.
     NErrorList list;
-    const std::string out = Printed("utf8", [&] { list.PrintTitle(NString("\xC4" "b")); });
-    EXPECT_NE(out.find(" \xC3\x84" "b "), std::string::npos) << out;
+    const std::string out = Printed("utf8", [&] {
+        list.PrintTitle(
+            NString("\xC4"
+                    "b"));
+    });
+    EXPECT_NE(out.find(" \xC3\x84"
+                       "b "),
+              std::string::npos)
+        << out;
     EXPECT_EQ(out.rfind("\xE2\x94\x8C", 0), 0u) << out;
 
     const std::string oem = Printed("oem", [&] { list.PrintTitle(NString("caf\xE9")); });
@@ -199,15 +202,22 @@ TEST(NErrorListTest, TitleLettersSharingBoxBytesStayLetters)
     EXPECT_EQ(oem.find('\xE9'), std::string::npos);
 }
 
-TEST(NErrorListTest, PrintTextUsesConsoleFormAndPrintFlag)
-{
+TEST(NErrorListTest, PrintTextUsesConsoleFormAndPrintFlag) {
     NErrorList list;
-    EXPECT_EQ(Printed("oem", [&] { list.PrintText(NString("Fichier entr\xE9" "e\n")); }), "Fichier entr\x82" "e\n");
+    EXPECT_EQ(Printed("oem",
+                      [&] {
+                          list.PrintText(
+                              NString("Fichier entr\xE9"
+                                      "e\n"));
+                      }),
+              "Fichier entr\x82"
+              "e\n");
     list.SetPrintFlag(0);
-    EXPECT_EQ(Printed("oem", [&] {
-                  list.PrintText(NString("x"));
-                  list.PrintTitle(NString("x"));
-              }),
+    EXPECT_EQ(Printed("oem",
+                      [&] {
+                          list.PrintText(NString("x"));
+                          list.PrintTitle(NString("x"));
+                      }),
               "");
 }
 

@@ -8,8 +8,7 @@
 
 namespace {
 
-TEST(NFileName, SplitsPathsIntoParts)
-{
+TEST(NFileName, SplitsPathsIntoParts) {
     struct Case {
         const char* path;
         const char* full;
@@ -44,8 +43,7 @@ TEST(NFileName, SplitsPathsIntoParts)
     }
 }
 
-TEST(NFileName, SetNameKeepsDirectoryAndExtension)
-{
+TEST(NFileName, SetNameKeepsDirectoryAndExtension) {
     struct Case {
         const char* path;
         const char* renamed;
@@ -64,16 +62,14 @@ TEST(NFileName, SetNameKeepsDirectoryAndExtension)
     }
 }
 
-TEST(NFileName, SetPathFromItsOwnPart)
-{
+TEST(NFileName, SetPathFromItsOwnPart) {
     NFileName file("/a/b/c.txt");
     file.SetPath(file.GetDirectory());
     EXPECT_STREQ(file.GetFullPath().GetText(), "/a/b/");
     EXPECT_STREQ(file.GetName().GetText(), "");
 }
 
-TEST(NFileName, ExistsAndFindLast)
-{
+TEST(NFileName, ExistsAndFindLast) {
     EXPECT_TRUE(NFileName(TEST_DATA_DIR).Exists());
     EXPECT_TRUE(NFileName(NString(TEST_DATA_DIR "/tablefile/table_empty.txt")).Exists());
     EXPECT_FALSE(NFileName(NString(TEST_DATA_DIR "/tablefile/none.txt")).Exists());

@@ -23,8 +23,7 @@ struct Tracked {
 int Tracked::live = 0;
 
 template <class T>
-void ExpectRing(const NList<T>& list)
-{
+void ExpectRing(const NList<T>& list) {
     const int n = list.GetCount();
     if (n == 0) {
         EXPECT_EQ(list.GetHead(), nullptr);
@@ -43,33 +42,26 @@ void ExpectRing(const NList<T>& list)
     EXPECT_EQ(node, list.GetHead());
 }
 
-std::vector<int> Values(const NList<int>& list)
-{
+std::vector<int> Values(const NList<int>& list) {
     std::vector<int> values;
-    for (int i = 0; i < list.GetCount(); ++i)
-        values.push_back(*list.GetAt(i));
+    for (int i = 0; i < list.GetCount(); ++i) values.push_back(*list.GetAt(i));
     return values;
 }
 
-NList<int> ListOf(std::initializer_list<int> values)
-{
+NList<int> ListOf(std::initializer_list<int> values) {
     NList<int> list;
-    for (int v : values)
-        list.InsertAt(list.GetCount(), v);
+    for (int v : values) list.InsertAt(list.GetCount(), v);
     return list;
 }
 
-NList<int> Numbered(int n)
-{
+NList<int> Numbered(int n) {
     NList<int> list;
     list.SetCount(n);
-    for (int i = 0; i < n; ++i)
-        *list.GetAt(i) = i;
+    for (int i = 0; i < n; ++i) *list.GetAt(i) = i;
     return list;
 }
 
-TEST(NListTest, NewListIsEmptyWithoutIndex)
-{
+TEST(NListTest, NewListIsEmptyWithoutIndex) {
     NList<int> list;
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.GetHead(), nullptr);
@@ -79,8 +71,7 @@ TEST(NListTest, NewListIsEmptyWithoutIndex)
     EXPECT_EQ(list.GetAt(0), nullptr);
 }
 
-TEST(NListTest, AppendNewLinksDefaultItemsInARing)
-{
+TEST(NListTest, AppendNewLinksDefaultItemsInARing) {
     Tracked::live = 0;
     {
         NList<Tracked> list;
@@ -88,8 +79,7 @@ TEST(NListTest, AppendNewLinksDefaultItemsInARing)
         EXPECT_EQ(list.GetCount(), 3);
         EXPECT_EQ(Tracked::live, 3);
         ExpectRing(list);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(list.GetAt(i)->value, 0);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(list.GetAt(i)->value, 0);
 
         NList<Tracked> single;
         single.AppendNew(1);
@@ -99,8 +89,7 @@ TEST(NListTest, AppendNewLinksDefaultItemsInARing)
     EXPECT_EQ(Tracked::live, 0);
 }
 
-TEST(NListTest, RemoveLastDestroysOrHandsOverItems)
-{
+TEST(NListTest, RemoveLastDestroysOrHandsOverItems) {
     Tracked::live = 0;
     NList<Tracked> list;
     list.AppendNew(5);
@@ -110,8 +99,7 @@ TEST(NListTest, RemoveLastDestroysOrHandsOverItems)
     EXPECT_EQ(list.GetCount(), 3);
     EXPECT_EQ(Tracked::live, 5);
     ExpectRing(list);
-    for (Tracked* item : kept)
-        delete item;
+    for (Tracked* item : kept) delete item;
 
     ASSERT_TRUE(list.RemoveLast(3, false));
     EXPECT_EQ(list.GetCount(), 0);
@@ -119,8 +107,7 @@ TEST(NListTest, RemoveLastDestroysOrHandsOverItems)
     ExpectRing(list);
 }
 
-TEST(NListTest, CountLimitsAreRefusedWithoutChange)
-{
+TEST(NListTest, CountLimitsAreRefusedWithoutChange) {
     NList<int> list = Numbered(3);
     EXPECT_FALSE(list.RemoveLast(4));
     EXPECT_FALSE(list.SetCount(-1));
@@ -136,31 +123,25 @@ TEST(NListTest, CountLimitsAreRefusedWithoutChange)
     EXPECT_EQ(*list.GetAt(0), 0);
 }
 
-TEST(NListTest, IndexLayoutFollowsTheCount)
-{
+TEST(NListTest, IndexLayoutFollowsTheCount) {
     struct Case {
         int count;
         std::vector<int> positions;
     };
     const Case cases[] = {
-        {99, {}},
-        {100, {0, 50}},
-        {150, {0, 75}},
-        {199, {0, 100}},
-        {200, {0, 67, 134}},
-        {250, {0, 84, 168}},
+        {99, {}}, {100, {0, 50}}, {150, {0, 75}}, {199, {0, 100}}, {200, {0, 67, 134}}, {250, {0, 84, 168}},
     };
     for (const Case& c : cases) {
         NList<int> list;
         list.SetCount(c.count);
         ASSERT_EQ(list.GetIndexSize(), static_cast<int>(c.positions.size())) << c.count;
         for (size_t k = 0; k < c.positions.size(); ++k)
-            EXPECT_EQ(list.GetIndexPosition(static_cast<int>(k)), c.positions[k]) << c.count << " entry " << k;
+            EXPECT_EQ(list.GetIndexPosition(static_cast<int>(k)), c.positions[k])
+                << c.count << " entry " << k;
     }
 }
 
-TEST(NListTest, IndexEntriesBeyondTheLastBlockRepeatIt)
-{
+TEST(NListTest, IndexEntriesBeyondTheLastBlockRepeatIt) {
     // 10000 items: 101 entries of step 100, but position 10000 does not exist.
     NList<int> list;
     list.SetCount(10000);
@@ -169,8 +150,7 @@ TEST(NListTest, IndexEntriesBeyondTheLastBlockRepeatIt)
     EXPECT_EQ(list.GetIndexPosition(100), 9900);
 }
 
-TEST(NListTest, CheapOperationsLeaveTheIndexUntilRebuilt)
-{
+TEST(NListTest, CheapOperationsLeaveTheIndexUntilRebuilt) {
     NList<int> list;
     list.SetCount(150);
     list.AppendNew(100);
@@ -189,8 +169,7 @@ TEST(NListTest, CheapOperationsLeaveTheIndexUntilRebuilt)
     EXPECT_EQ(list.GetIndexSize(), 0);
 }
 
-TEST(NListTest, GetAtFindsEveryPositionAfterChangesThatSkipTheIndex)
-{
+TEST(NListTest, GetAtFindsEveryPositionAfterChangesThatSkipTheIndex) {
     struct Case {
         const char* name;
         int start;
@@ -198,29 +177,24 @@ TEST(NListTest, GetAtFindsEveryPositionAfterChangesThatSkipTheIndex)
         int removed;
     };
     const Case cases[] = {
-        {"small list from both ends", 99, 0, 0},
-        {"indexed list", 150, 0, 0},
-        {"grown past an index", 150, 130, 0},
-        {"shrunk below the index", 250, 0, 180},
+        {"small list from both ends", 99, 0, 0}, {"indexed list", 150, 0, 0},
+        {"grown past an index", 150, 130, 0},    {"shrunk below the index", 250, 0, 180},
         {"grown then shrunk", 120, 200, 150},
     };
     for (const Case& c : cases) {
         NList<int> list = Numbered(c.start);
         list.AppendNew(c.appended);
-        for (int i = c.start; i < list.GetCount(); ++i)
-            *list.GetAt(i) = i;
+        for (int i = c.start; i < list.GetCount(); ++i) *list.GetAt(i) = i;
         list.RemoveLast(c.removed);
         const int n = c.start + c.appended - c.removed;
         ASSERT_EQ(list.GetCount(), n) << c.name;
-        for (int i = 0; i < n; ++i)
-            ASSERT_EQ(*list.GetAt(i), i) << c.name << " at " << i;
+        for (int i = 0; i < n; ++i) ASSERT_EQ(*list.GetAt(i), i) << c.name << " at " << i;
         EXPECT_EQ(list.GetAt(n), nullptr) << c.name;
         EXPECT_EQ(list.GetAt(-1), nullptr) << c.name;
     }
 }
 
-TEST(NListTest, InsertAtPlacesTheCopyAfterThePosition)
-{
+TEST(NListTest, InsertAtPlacesTheCopyAfterThePosition) {
     struct Case {
         const char* name;
         std::initializer_list<int> start;
@@ -245,8 +219,7 @@ TEST(NListTest, InsertAtPlacesTheCopyAfterThePosition)
     }
 }
 
-TEST(NListTest, InsertAtCopiesTheItem)
-{
+TEST(NListTest, InsertAtCopiesTheItem) {
     Tracked::live = 0;
     {
         NList<Tracked> list;
@@ -261,8 +234,7 @@ TEST(NListTest, InsertAtCopiesTheItem)
     EXPECT_EQ(Tracked::live, 0);
 }
 
-TEST(NListTest, InsertAtRebuildsTheIndexAndKeepIndexDoesNot)
-{
+TEST(NListTest, InsertAtRebuildsTheIndexAndKeepIndexDoesNot) {
     NList<int> list = Numbered(99);
     list.InsertAtKeepIndex(10, -1);
     EXPECT_EQ(list.GetIndexSize(), 0);
@@ -275,8 +247,7 @@ TEST(NListTest, InsertAtRebuildsTheIndexAndKeepIndexDoesNot)
     EXPECT_EQ(Values(empty), std::vector<int>{3});
 }
 
-TEST(NListTest, MoveToEndShiftsItemsAlongUnchangedNodes)
-{
+TEST(NListTest, MoveToEndShiftsItemsAlongUnchangedNodes) {
     NList<int> list = ListOf({'a', 'b', 'c'});
     const std::vector<NList<int>::Node*> before = {list.GetNodeAt(0), list.GetNodeAt(1), list.GetNodeAt(2)};
     int* movedItem = list.GetAt(1);
@@ -284,8 +255,7 @@ TEST(NListTest, MoveToEndShiftsItemsAlongUnchangedNodes)
     list.MoveToEnd(1);
     EXPECT_EQ(Values(list), (std::vector<int>{'a', 'c', 'b'}));
     EXPECT_EQ(list.GetAt(2), movedItem);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(list.GetNodeAt(i), before[i]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(list.GetNodeAt(i), before[i]);
 
     for (int position : {3, 7, -1}) {
         list.MoveToEnd(position);
@@ -296,12 +266,10 @@ TEST(NListTest, MoveToEndShiftsItemsAlongUnchangedNodes)
     EXPECT_EQ(Values(list), (std::vector<int>{'c', 'b', 'a'}));
 }
 
-TEST(NListTest, RemoveAtKeepsTheOrderAndDestroysTheItem)
-{
+TEST(NListTest, RemoveAtKeepsTheOrderAndDestroysTheItem) {
     Tracked::live = 0;
     NList<Tracked> list;
-    for (int v : {1, 2, 3})
-        list.InsertAt(list.GetCount(), Tracked(v));
+    for (int v : {1, 2, 3}) list.InsertAt(list.GetCount(), Tracked(v));
     list.RemoveAt(1);
     ASSERT_EQ(list.GetCount(), 2);
     EXPECT_EQ(list.GetAt(0)->value, 1);
@@ -314,8 +282,7 @@ TEST(NListTest, RemoveAtKeepsTheOrderAndDestroysTheItem)
     EXPECT_EQ(Tracked::live, 0);
 }
 
-TEST(NListTest, RemoveNodeRebuildsOrFreesTheIndex)
-{
+TEST(NListTest, RemoveNodeRebuildsOrFreesTheIndex) {
     NList<int> list = Numbered(101);
     list.RemoveNode(list.GetNodeAt(0));
     EXPECT_EQ(*list.GetAt(0), 1);
@@ -326,8 +293,7 @@ TEST(NListTest, RemoveNodeRebuildsOrFreesTheIndex)
     ExpectRing(list);
 }
 
-TEST(NListTest, SetCountAndResizeByWorkAtTheTail)
-{
+TEST(NListTest, SetCountAndResizeByWorkAtTheTail) {
     Tracked::live = 0;
     NList<Tracked> list;
     list.SetCount(4);
@@ -343,12 +309,10 @@ TEST(NListTest, SetCountAndResizeByWorkAtTheTail)
     ExpectRing(list);
 }
 
-TEST(NListTest, CursorWalksFromHeadToNull)
-{
+TEST(NListTest, CursorWalksFromHeadToNull) {
     NList<int> list = ListOf({1, 2, 3});
     std::vector<int> seen;
-    for (int* item = list.MoveFirst(); item; item = list.MoveNext())
-        seen.push_back(*item);
+    for (int* item = list.MoveFirst(); item; item = list.MoveNext()) seen.push_back(*item);
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(list.MoveNext(), nullptr);
 
@@ -364,8 +328,7 @@ TEST(NListTest, CursorWalksFromHeadToNull)
     EXPECT_EQ(list.MoveNext(), nullptr);
 }
 
-TEST(NListTest, InsertBeforeNodeKeepsHeadAndTail)
-{
+TEST(NListTest, InsertBeforeNodeKeepsHeadAndTail) {
     NList<int> list = ListOf({2, 4});
     list.InsertBeforeNode(list.GetHead(), 1);
     list.InsertBeforeNode(list.GetNodeAt(2), 3);
@@ -378,8 +341,7 @@ TEST(NListTest, InsertBeforeNodeKeepsHeadAndTail)
     EXPECT_EQ(Values(empty), std::vector<int>{7});
 }
 
-TEST(NListTest, MixedChangesMatchAPlainSequence)
-{
+TEST(NListTest, MixedChangesMatchAPlainSequence) {
     // Every change that relinks nodes, against a vector, across the block size.
     NList<int> list;
     std::vector<int> model;
@@ -393,70 +355,70 @@ TEST(NListTest, MixedChangesMatchAPlainSequence)
     for (int step = 0; step < 3000; ++step) {
         const int n = static_cast<int>(model.size());
         switch (next(9)) {
-        case 0: {
-            const int k = next(20);
-            list.AppendNew(k);
-            for (int i = 0; i < k; ++i) {
-                *list.GetAt(n + i) = ++value;
-                model.push_back(value);
+            case 0: {
+                const int k = next(20);
+                list.AppendNew(k);
+                for (int i = 0; i < k; ++i) {
+                    *list.GetAt(n + i) = ++value;
+                    model.push_back(value);
+                }
+                break;
             }
-            break;
-        }
-        case 1: {
-            const int k = n ? next(n / 4 + 1) : 0;
-            list.RemoveLast(k);
-            model.resize(n - k);
-            break;
-        }
-        case 2:
-            list.InsertAtKeepIndex(-1, ++value);
-            model.insert(model.begin(), value);
-            break;
-        case 3: {
-            const int p = n ? next(n) : 0;
-            list.InsertAt(p, ++value);
-            if (n == 0 || p >= n - 1)
-                model.push_back(value);
-            else
-                model.insert(model.begin() + p + 1, value);
-            break;
-        }
-        case 4:
-            if (n) {
-                const int p = next(n);
-                list.RemoveAt(p);
-                model.erase(model.begin() + p);
+            case 1: {
+                const int k = n ? next(n / 4 + 1) : 0;
+                list.RemoveLast(k);
+                model.resize(n - k);
+                break;
             }
-            break;
-        case 5:
-            if (n) {
-                const int p = next(n);
-                list.MoveToEnd(p);
-                const int moved = model[p];
-                model.erase(model.begin() + p);
-                model.push_back(moved);
+            case 2:
+                list.InsertAtKeepIndex(-1, ++value);
+                model.insert(model.begin(), value);
+                break;
+            case 3: {
+                const int p = n ? next(n) : 0;
+                list.InsertAt(p, ++value);
+                if (n == 0 || p >= n - 1)
+                    model.push_back(value);
+                else
+                    model.insert(model.begin() + p + 1, value);
+                break;
             }
-            break;
-        case 6:
-            if (n) {
-                const int p = next(n);
-                list.InsertBeforeNode(list.GetNodeAt(p), ++value);
-                model.insert(model.begin() + p, value);
-            }
-            break;
-        case 7:
-            if (n) {
-                const int p = next(n);
-                list.RemoveNode(list.GetNodeAt(p));
-                model.erase(model.begin() + p);
-            }
-            break;
-        default:
-            if (n) {
-                const int p = next(n);
-                ASSERT_EQ(*list.GetAt(p), model[p]) << "step " << step;
-            }
-            break;
+            case 4:
+                if (n) {
+                    const int p = next(n);
+                    list.RemoveAt(p);
+                    model.erase(model.begin() + p);
+                }
+                break;
+            case 5:
+                if (n) {
+                    const int p = next(n);
+                    list.MoveToEnd(p);
+                    const int moved = model[p];
+                    model.erase(model.begin() + p);
+                    model.push_back(moved);
+                }
+                break;
+            case 6:
+                if (n) {
+                    const int p = next(n);
+                    list.InsertBeforeNode(list.GetNodeAt(p), ++value);
+                    model.insert(model.begin() + p, value);
+                }
+                break;
+            case 7:
+                if (n) {
+                    const int p = next(n);
+                    list.RemoveNode(list.GetNodeAt(p));
+                    model.erase(model.begin() + p);
+                }
+                break;
+            default:
+                if (n) {
+                    const int p = next(n);
+                    ASSERT_EQ(*list.GetAt(p), model[p]) << "step " << step;
+                }
+                break;
         }
         ASSERT_EQ(list.GetCount(), static_cast<int>(model.size())) << "step " << step;
         largest = std::max(largest, model.size());
@@ -466,8 +428,7 @@ TEST(NListTest, MixedChangesMatchAPlainSequence)
     ExpectRing(list);
 }
 
-TEST(NListTest, CopiesAreIndependent)
-{
+TEST(NListTest, CopiesAreIndependent) {
     NList<int> original = Numbered(120);
     NList<int> copy(original);
     *copy.GetAt(5) = -1;
@@ -480,15 +441,13 @@ TEST(NListTest, CopiesAreIndependent)
     ExpectRing(assigned);
 }
 
-TEST(NListTest, CopyLengthsFillsEveryInnerList)
-{
+TEST(NListTest, CopyLengthsFillsEveryInnerList) {
     NList<int> texts = ListOf({7, 8, 9});
     NList<NList<int>> lists;
     lists.SetCount(2);
     lists.GetAt(1)->SetCount(5);
     lists.CopyLengths(texts);
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(Values(*lists.GetAt(i)), (std::vector<int>{7, 8, 9})) << i;
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Values(*lists.GetAt(i)), (std::vector<int>{7, 8, 9})) << i;
 }
 
 }  // namespace

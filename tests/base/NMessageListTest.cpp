@@ -12,16 +12,14 @@ namespace {
 
 using Message = std::pair<int, std::string>;  // code, line
 
-std::vector<Message> Contents(const NMessageList& list)
-{
+std::vector<Message> Contents(const NMessageList& list) {
     std::vector<Message> out;
     for (int i = 0; i < list.GetCount(); ++i)
         out.emplace_back(list.GetAt(i)->code, list.GetAt(i)->line.GetText());
     return out;
 }
 
-TEST(NMessageListTest, LineFollowsTypeCodeAndLanguage)
-{
+TEST(NMessageListTest, LineFollowsTypeCodeAndLanguage) {
     struct Case {
         int type;
         int code;
@@ -49,8 +47,7 @@ TEST(NMessageListTest, LineFollowsTypeCodeAndLanguage)
     }
 }
 
-TEST(NMessageListTest, LanguageChangeLeavesEarlierLines)
-{
+TEST(NMessageListTest, LanguageChangeLeavesEarlierLines) {
     NMessageList list;
     EXPECT_EQ(list.GetFrenchFlag(), 1);
     list.AddMessage(2, 1, NString("a"));
@@ -59,8 +56,7 @@ TEST(NMessageListTest, LanguageChangeLeavesEarlierLines)
     EXPECT_EQ(Contents(list), (std::vector<Message>{{1, "## Erreur 1 : a"}, {2, "## Error 2 : b"}}));
 }
 
-TEST(NMessageListTest, RemoveDuplicatesKeepsFirstOfSameCodeAndLine)
-{
+TEST(NMessageListTest, RemoveDuplicatesKeepsFirstOfSameCodeAndLine) {
     NMessageList list;
     list.SetFrenchFlag(0);
     list.AddMessage(2, 5, NString("x"));
@@ -78,23 +74,18 @@ TEST(NMessageListTest, RemoveDuplicatesKeepsFirstOfSameCodeAndLine)
                               }));
 }
 
-TEST(NMessageListTest, RemoveDuplicatesOverThousandsOfMessages)
-{
+TEST(NMessageListTest, RemoveDuplicatesOverThousandsOfMessages) {
     NMessageList list;
     const int distinct = 250;
-    for (int i = 0; i < 30000; ++i)
-        list.AddMessage(1, i % distinct, NString("same text"));
+    for (int i = 0; i < 30000; ++i) list.AddMessage(1, i % distinct, NString("same text"));
     list.RemoveDuplicates();
     ASSERT_EQ(list.GetCount(), distinct);
-    for (int i = 0; i < distinct; ++i)
-        EXPECT_EQ(list.GetAt(i)->code, i);
+    for (int i = 0; i < distinct; ++i) EXPECT_EQ(list.GetAt(i)->code, i);
 }
 
-TEST(NMessageListTest, RemoveCodeAndHasCode)
-{
+TEST(NMessageListTest, RemoveCodeAndHasCode) {
     NMessageList list;
-    for (int code : {3, 4, 3, 5, 3})
-        list.AddMessage(2, code, NString("m"));
+    for (int code : {3, 4, 3, 5, 3}) list.AddMessage(2, code, NString("m"));
     EXPECT_TRUE(list.HasCode(3));
     EXPECT_FALSE(list.HasCode(6));
     list.RemoveCode(3);
@@ -106,8 +97,7 @@ TEST(NMessageListTest, RemoveCodeAndHasCode)
     EXPECT_FALSE(list.HasCode(4));
 }
 
-TEST(NMessageListTest, AppendListCopiesMessagesInOrder)
-{
+TEST(NMessageListTest, AppendListCopiesMessagesInOrder) {
     NMessageList source;
     source.AddMessage(2, 1, NString("a"));
     source.AddMessage(1, 2, NString("b"));
@@ -129,8 +119,7 @@ TEST(NMessageListTest, AppendListCopiesMessagesInOrder)
     EXPECT_STREQ(target.GetAt(5)->line.GetText(), "## Warning 2 : b");
 }
 
-TEST(NMessageListTest, SetCountGrowsWithEmptyMessagesAndCutsTheEnd)
-{
+TEST(NMessageListTest, SetCountGrowsWithEmptyMessagesAndCutsTheEnd) {
     NMessageList list;
     list.AddMessage(2, 1, NString("a"));
     list.AddMessage(2, 2, NString("b"));
@@ -149,8 +138,7 @@ TEST(NMessageListTest, SetCountGrowsWithEmptyMessagesAndCutsTheEnd)
     EXPECT_EQ(list.GetCount(), 0);
 }
 
-TEST(NMessageListTest, FullListRefusesAndSaysSoOnce)
-{
+TEST(NMessageListTest, FullListRefusesAndSaysSoOnce) {
     NMessageList list;
     ASSERT_TRUE(list.SetCount(NMessageList::kMaxCount - 1));
     EXPECT_TRUE(list.AddMessage(2, 1, NString("last")));

@@ -10,45 +10,36 @@
 
 namespace {
 
-std::vector<std::string> Keys(const NKeyedList<NStringPair>& map)
-{
+std::vector<std::string> Keys(const NKeyedList<NStringPair>& map) {
     std::vector<std::string> keys;
-    for (int i = 0; i < map.GetCount(); ++i)
-        keys.emplace_back(map.GetAt(i)->key.GetText());
+    for (int i = 0; i < map.GetCount(); ++i) keys.emplace_back(map.GetAt(i)->key.GetText());
     return keys;
 }
 
-std::vector<int> Keys(const NKeyedList<NIntPair>& map)
-{
+std::vector<int> Keys(const NKeyedList<NIntPair>& map) {
     std::vector<int> keys;
-    for (int i = 0; i < map.GetCount(); ++i)
-        keys.push_back(map.GetAt(i)->key);
+    for (int i = 0; i < map.GetCount(); ++i) keys.push_back(map.GetAt(i)->key);
     return keys;
 }
 
-void InsertText(NKeyedList<NStringPair>& map, const char* key, const char* value)
-{
+void InsertText(NKeyedList<NStringPair>& map, const char* key, const char* value) {
     const NString k(key), v(value);
     ASSERT_TRUE(map.Insert(&k, &v));
 }
 
-void InsertInt(NKeyedList<NIntPair>& map, int key, int value)
-{
+void InsertInt(NKeyedList<NIntPair>& map, int key, int value) {
     ASSERT_TRUE(map.Insert(&key, &value));
 }
 
-const char* FindText(NKeyedList<NStringPair>& map, const char* key)
-{
+const char* FindText(NKeyedList<NStringPair>& map, const char* key) {
     const NString k(key);
     const NString* value = map.Find(&k);
     return value ? value->GetText() : nullptr;
 }
 
-TEST(NSortedListTest, SortedTextPairsFollowTextOrder)
-{
+TEST(NSortedListTest, SortedTextPairsFollowTextOrder) {
     NSortedTextPairMap map;
-    for (const char* key : {"b", "A", "a", "B"})
-        InsertText(map, key, (std::string("v") + key).c_str());
+    for (const char* key : {"b", "A", "a", "B"}) InsertText(map, key, (std::string("v") + key).c_str());
     EXPECT_EQ(Keys(map), (std::vector<std::string>{"a", "A", "b", "B"}));
     EXPECT_STREQ(FindText(map, "A"), "vA");
     EXPECT_STREQ(FindText(map, "a"), "va");
@@ -56,8 +47,7 @@ TEST(NSortedListTest, SortedTextPairsFollowTextOrder)
     EXPECT_EQ(map.Find(nullptr), nullptr);
 }
 
-TEST(NSortedListTest, SortedTextPairsStayOrderedWhenInsertedBackwards)
-{
+TEST(NSortedListTest, SortedTextPairsStayOrderedWhenInsertedBackwards) {
     NSortedTextPairMap map;
     std::vector<std::string> expected;
     for (int i = 299; i >= 0; --i) {
@@ -74,8 +64,7 @@ TEST(NSortedListTest, SortedTextPairsStayOrderedWhenInsertedBackwards)
     EXPECT_EQ(Keys(map), expected);
 }
 
-TEST(NSortedListTest, IntMapOrdersUnsignedAndFindsTheFirstOfEqualKeys)
-{
+TEST(NSortedListTest, IntMapOrdersUnsignedAndFindsTheFirstOfEqualKeys) {
     NIntMap map;
     EXPECT_EQ(map.Find(nullptr), nullptr);
     const int absent = 5;
@@ -106,11 +95,9 @@ TEST(NSortedListTest, IntMapOrdersUnsignedAndFindsTheFirstOfEqualKeys)
     }
 }
 
-TEST(NSortedListTest, IntMapFindsAmongManyKeys)
-{
+TEST(NSortedListTest, IntMapFindsAmongManyKeys) {
     NIntMap map;
-    for (int key = 99; key >= 0; --key)
-        InsertInt(map, key, key * 2);
+    for (int key = 99; key >= 0; --key) InsertInt(map, key, key * 2);
     for (int key = 0; key < 100; ++key) {
         const int* value = map.Find(&key);
         ASSERT_NE(value, nullptr) << key;
@@ -118,8 +105,7 @@ TEST(NSortedListTest, IntMapFindsAmongManyKeys)
     }
 }
 
-TEST(NSortedListTest, RemoveKeyRemovesTheFirstRecordOnly)
-{
+TEST(NSortedListTest, RemoveKeyRemovesTheFirstRecordOnly) {
     NIntMap map;
     InsertInt(map, 1, 10);
     InsertInt(map, 3, 30);
@@ -143,8 +129,7 @@ TEST(NSortedListTest, RemoveKeyRemovesTheFirstRecordOnly)
     EXPECT_EQ(Keys(map), (std::vector<int>{2, 3}));
 }
 
-TEST(NSortedListTest, TextPairMapKeepsInsertionOrderAndRepeatedKeys)
-{
+TEST(NSortedListTest, TextPairMapKeepsInsertionOrderAndRepeatedKeys) {
     NTextPairMap map;
     InsertText(map, "k", "1");
     InsertText(map, "b", "2");
@@ -158,8 +143,7 @@ TEST(NSortedListTest, TextPairMapKeepsInsertionOrderAndRepeatedKeys)
     EXPECT_EQ(map.FindItem(NString("3")), nullptr);
 }
 
-TEST(NSortedListTest, AppendingMapsAnswerWithTheFirstRecord)
-{
+TEST(NSortedListTest, AppendingMapsAnswerWithTheFirstRecord) {
     NIntMapA ints;
     InsertInt(ints, 9, 1);
     InsertInt(ints, 2, 2);

@@ -14,7 +14,9 @@
 
 namespace {
 
-std::string Bytes(const NString& s) { return std::string(s.GetText(), static_cast<size_t>(s.GetLength())); }
+std::string Bytes(const NString& s) {
+    return std::string(s.GetText(), static_cast<size_t>(s.GetLength()));
+}
 
 // ---- storage ------------------------------------------------------------------
 
@@ -122,7 +124,11 @@ TEST(NStringStorage, BorrowedTextCopiesBeforeChange) {
 // ---- searches and substrings ----------------------------------------------------
 
 TEST(NStringSearch, SubString) {
-    struct Case { const char* text; int index, n; const char* expected; };
+    struct Case {
+        const char* text;
+        int index, n;
+        const char* expected;
+    };
     const Case cases[] = {
         {"abcdef", 2, NString::kToEnd, "cdef"},
         {"abcdef", 0, 3, "abc"},
@@ -134,11 +140,16 @@ TEST(NStringSearch, SubString) {
         {"", 3, 1, ""},
     };
     for (const Case& c : cases)
-        EXPECT_STREQ(NString(c.text).SubString(c.index, c.n).GetText(), c.expected) << c.text << " " << c.index << " " << c.n;
+        EXPECT_STREQ(NString(c.text).SubString(c.index, c.n).GetText(), c.expected)
+            << c.text << " " << c.index << " " << c.n;
 }
 
 TEST(NStringSearch, FindCharCountCharSkipChar) {
-    struct Case { const char* text; char c; int start, end, found; };
+    struct Case {
+        const char* text;
+        char c;
+        int start, end, found;
+    };
     const Case finds[] = {
         {"abcabc", 'c', 0, NString::kToEnd, 2},
         {"abcabc", 'c', 3, 4, -1},
@@ -148,21 +159,22 @@ TEST(NStringSearch, FindCharCountCharSkipChar) {
         {"", 'c', 0, NString::kToEnd, -1},
     };
     for (const Case& c : finds)
-        EXPECT_EQ(NString(c.text).FindChar(c.c, c.start, c.end), c.found) << c.text << " " << c.start << " " << c.end;
+        EXPECT_EQ(NString(c.text).FindChar(c.c, c.start, c.end), c.found)
+            << c.text << " " << c.start << " " << c.end;
 
     EXPECT_EQ(NString("abcabc").CountChar('b', 0), 2);
     EXPECT_EQ(NString("abcabc").CountChar('b', 2), 1);
     EXPECT_EQ(NString("").CountChar('b', 0), 0);
 
-    struct Skip { const char* text; int start, expected; };
-    const Skip skips[] = {
-        {"  x", 0, 2},
-        {"   ", 0, 2},
-        {"", 0, -1},
-        {" x ", -4, 1},
-        {"ab", 5, 5},
+    struct Skip {
+        const char* text;
+        int start, expected;
     };
-    for (const Skip& s : skips) EXPECT_EQ(NString(s.text).SkipChar(' ', s.start), s.expected) << "'" << s.text << "'";
+    const Skip skips[] = {
+        {"  x", 0, 2}, {"   ", 0, 2}, {"", 0, -1}, {" x ", -4, 1}, {"ab", 5, 5},
+    };
+    for (const Skip& s : skips)
+        EXPECT_EQ(NString(s.text).SkipChar(' ', s.start), s.expected) << "'" << s.text << "'";
 }
 
 TEST(NStringSearch, FindTextAndStringEnd) {
@@ -180,7 +192,11 @@ TEST(NStringSearch, FindTextAndStringEnd) {
 // ---- conversions from text --------------------------------------------------------
 
 TEST(NStringConversion, GetInt) {
-    struct Case { const char* text; int value; bool ok; };
+    struct Case {
+        const char* text;
+        int value;
+        bool ok;
+    };
     const Case cases[] = {
         {"12", 12, true},
         {"  12  ", 12, true},
@@ -226,7 +242,11 @@ TEST(NStringConversion, GetInt) {
 }
 
 TEST(NStringConversion, GetReal) {
-    struct Case { const char* text; float value; bool ok; };
+    struct Case {
+        const char* text;
+        float value;
+        bool ok;
+    };
     const Case cases[] = {
         {"2.5", 2.5f, true},
         {"2,5", 2.5f, true},
@@ -272,7 +292,10 @@ TEST(NStringConversion, GetReal) {
 // ---- formatting ---------------------------------------------------------------------
 
 TEST(NStringFormat, IntegersAndWidths) {
-    struct Case { int value, width; const char* expected; };
+    struct Case {
+        int value, width;
+        const char* expected;
+    };
     const Case cases[] = {
         {7, 3, "  7"}, {1234, 2, "1234"}, {-5, 4, "  -5"}, {42, 0, "42"}, {42, -3, "42"},
     };
@@ -290,10 +313,13 @@ TEST(NStringFormat, IntegersAndWidths) {
 }
 
 TEST(NStringFormat, SetFromRealStripsTrailingZeros) {
-    struct Case { float value; const char* expected; };
+    struct Case {
+        float value;
+        const char* expected;
+    };
     const Case cases[] = {
-        {2.5f, "2.5"}, {100.0f, "100"}, {0.0f, "0"}, {-0.0f, "-0"}, {0.1f, "0.1"},
-        {-3.25f, "-3.25"}, {1e-7f, "0"}, {1e20f, "100000002004087734272"},
+        {2.5f, "2.5"}, {100.0f, "100"},   {0.0f, "0"},  {-0.0f, "-0"},
+        {0.1f, "0.1"}, {-3.25f, "-3.25"}, {1e-7f, "0"}, {1e20f, "100000002004087734272"},
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(NString(&c.value).GetText(), c.expected) << c.value;
@@ -303,11 +329,13 @@ TEST(NStringFormat, SetFromRealStripsTrailingZeros) {
 }
 
 TEST(NStringFormat, StripDecimalZeros) {
-    struct Case { const char* text; const char* expected; };
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"2.500000", "2.5"}, {"3.000000", "3"}, {"0.000000", "0"}, {"-0.000000", "-0"},
-        {"10.00", "10"},     {"100", "100"},    {"2,50", "2,5"},    {"7,", "7"},
-        {".0", ".0"},        {"", ""},
+        {"2.500000", "2.5"}, {"3.000000", "3"}, {"0.000000", "0"}, {"-0.000000", "-0"}, {"10.00", "10"},
+        {"100", "100"},      {"2,50", "2,5"},   {"7,", "7"},       {".0", ".0"},        {"", ""},
     };
     for (const Case& c : cases) {
         NString s(c.text);
@@ -317,7 +345,12 @@ TEST(NStringFormat, StripDecimalZeros) {
 }
 
 TEST(NStringFormat, RealToString) {
-    struct Case { float value; int decimals; bool strip; const char* expected; };
+    struct Case {
+        float value;
+        int decimals;
+        bool strip;
+        const char* expected;
+    };
     const Case cases[] = {
         {123.456f, -4, false, "123.5"},
         {-123.456f, -4, false, "-123.46"},
@@ -362,14 +395,15 @@ TEST(NStringFormat, PrintfFormsOfAnyLength) {
 // ---- changes in place ---------------------------------------------------------------
 
 TEST(NStringEdit, Trims) {
-    struct Case { const char* text; const char* spaces; const char* leadingX; const char* trailingX; };
+    struct Case {
+        const char* text;
+        const char* spaces;
+        const char* leadingX;
+        const char* trailingX;
+    };
     const Case cases[] = {
-        {"  a b  ", "a b", "  a b  ", "  a b  "},
-        {"   ", "", "   ", "   "},
-        {"", "", "", ""},
-        {"xxaxx", "xxaxx", "axx", "xxa"},
-        {"xxx", "xxx", "", ""},
-        {" x", "x", " x", " "},
+        {"  a b  ", "a b", "  a b  ", "  a b  "}, {"   ", "", "   ", "   "}, {"", "", "", ""},
+        {"xxaxx", "xxaxx", "axx", "xxa"},         {"xxx", "xxx", "", ""},    {" x", "x", " x", " "},
     };
     for (const Case& c : cases) {
         NString a(c.text), b(c.text), d(c.text);
@@ -383,16 +417,17 @@ TEST(NStringEdit, Trims) {
 }
 
 TEST(NStringEdit, ReplaceString) {
-    struct Case { const char* text; const char* from; const char* to; int start; const char* expected; };
+    struct Case {
+        const char* text;
+        const char* from;
+        const char* to;
+        int start;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"aXa", "a", "aa", 0, "aaXaa"},
-        {"aXa", "a", "aa", 1, "aXaa"},
-        {"abcabc", "bc", "", 0, "aa"},
-        {"abc", "x", "y", 0, "abc"},
-        {"abc", "", "y", 0, "abc"},
-        {"abc", "c", "cc", 5, "abc"},
-        {"aaa", "aa", "b", 0, "ba"},
-        {"", "a", "b", 0, ""},
+        {"aXa", "a", "aa", 0, "aaXaa"}, {"aXa", "a", "aa", 1, "aXaa"}, {"abcabc", "bc", "", 0, "aa"},
+        {"abc", "x", "y", 0, "abc"},    {"abc", "", "y", 0, "abc"},    {"abc", "c", "cc", 5, "abc"},
+        {"aaa", "aa", "b", 0, "ba"},    {"", "a", "b", 0, ""},
     };
     for (const Case& c : cases) {
         NString s(c.text);
@@ -437,12 +472,15 @@ TEST(NStringQuery, BlankAsciiEquality) {
 // ---- ordering -------------------------------------------------------------------------
 
 TEST(NStringOrder, CompareStrings) {
-    struct Case { const char* a; const char* b; int expected; };
+    struct Case {
+        const char* a;
+        const char* b;
+        int expected;
+    };
     const Case cases[] = {
-        {"a", "B", -1},     {"ab", "a", 1},    {"a", "\xE9", 1},    {"\xE9", "", -1},
-        {"abc", "ABC", -1}, {"ABC", "abc", 1}, {"Wall", "wall2", -1}, {"abc", "Abc", -1},
-        {"Abc", "ABC", -1}, {"same", "same", 0}, {"", "", 0},      {"\xE9", "\xE8", 1},
-        {"a_", "A[", 1},
+        {"a", "B", -1},    {"ab", "a", 1},        {"a", "\xE9", 1},   {"\xE9", "", -1},   {"abc", "ABC", -1},
+        {"ABC", "abc", 1}, {"Wall", "wall2", -1}, {"abc", "Abc", -1}, {"Abc", "ABC", -1}, {"same", "same", 0},
+        {"", "", 0},       {"\xE9", "\xE8", 1},   {"a_", "A[", 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CompareStrings(NString(c.a), NString(c.b)), c.expected) << c.a << " / " << c.b;
@@ -453,16 +491,21 @@ TEST(NStringOrder, CompareStrings) {
 // ---- character tables -------------------------------------------------------------------
 
 TEST(NStringTables, AccentFolding) {
-    struct Case { const char* text; const char* expected; };
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
     const Case cases[] = {
         {"S\xE9jour \xE0 Gen\xE8ve", "Sejour a Geneve"},
-        {"Fa\xE7" "ade", "Fagade"},       // cedilla falls under the high-bit rule
-        {"\xC9t\xE9", "Ite"},            // so does capital E acute
+        {"Fa\xE7"
+         "ade",
+         "Fagade"},            // cedilla falls under the high-bit rule
+        {"\xC9t\xE9", "Ite"},  // so does capital E acute
         {"20\xB0", "200"},
-        {"No\xEBl", "Noel"},             // e diaeresis folds to e ...
-        {"\xC3", "C"},                   // ... and capital A tilde keeps the high-bit rule
+        {"No\xEBl", "Noel"},  // e diaeresis folds to e ...
+        {"\xC3", "C"},        // ... and capital A tilde keeps the high-bit rule
         {"\xE2\xE4\xEA\xEE\xEF\xF4\xF6\xF9\xFB\xFC", "aaeiioouuu"},
-        {"5 \x80 net", "5 E net"},       // the euro sign no longer cuts the text
+        {"5 \x80 net", "5 E net"},  // the euro sign no longer cuts the text
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(NString(c.text).GetWithoutAccents().GetText(), c.expected) << c.text;
@@ -473,11 +516,17 @@ TEST(NStringTables, AccentFolding) {
 }
 
 TEST(NStringTables, OemText) {
-    struct Case { const char* text; const char* expected; };
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
     const Case cases[] = {
         {"\xE9\xB0", "\x82\xA7"},
         {"\xE0\xE2\xE7\xE8\xE9\xEA\xEE\xF4\xF9\xFB", "\x85\x83\x87\x8A\x82\x88\x8C\x93\x97\x96"},
-        {"Fichier entr\xE9" "e", "Fichier entr\x82" "e"},
+        {"Fichier entr\xE9"
+         "e",
+         "Fichier entr\x82"
+         "e"},
         {"\xC9\xFC", "\x49\x7C"},
         {"1 \x80", "1 E"},
         {"plain", "plain"},
@@ -507,15 +556,27 @@ std::string Printed(const char* encoding, void (*print)(const NString&), const N
 }
 
 TEST(NConsole, TextIsPrintedAsOemBytesOrUtf8) {
-    const NString text("Fichier entr\xE9" "e\n");
-    EXPECT_EQ(Printed("oem", PrintConsoleText, text), "Fichier entr\x82" "e\n");
-    EXPECT_EQ(Printed("utf8", PrintConsoleText, text), "Fichier entr\xC3\xA9" "e\n");
+    const NString text(
+        "Fichier entr\xE9"
+        "e\n");
+    EXPECT_EQ(Printed("oem", PrintConsoleText, text),
+              "Fichier entr\x82"
+              "e\n");
+    EXPECT_EQ(Printed("utf8", PrintConsoleText, text),
+              "Fichier entr\xC3\xA9"
+              "e\n");
 }
 
 TEST(NConsole, BoxBytesSurviveBothEncodings) {
-    const NString line("\xB3 Entr\xE9" "e \xC4\xD9");
-    EXPECT_EQ(Printed("oem", PrintConsoleBoxLine, line), "\xB3 Entr\x82" "e \xC4\xD9");
-    EXPECT_EQ(Printed("utf8", PrintConsoleBoxLine, line), "\xE2\x94\x82 Entr\xC3\xA9" "e \xE2\x94\x80\xE2\x94\x98");
+    const NString line(
+        "\xB3 Entr\xE9"
+        "e \xC4\xD9");
+    EXPECT_EQ(Printed("oem", PrintConsoleBoxLine, line),
+              "\xB3 Entr\x82"
+              "e \xC4\xD9");
+    EXPECT_EQ(Printed("utf8", PrintConsoleBoxLine, line),
+              "\xE2\x94\x82 Entr\xC3\xA9"
+              "e \xE2\x94\x80\xE2\x94\x98");
 
     testing::internal::CaptureStdout();
     PrintConsoleRaw("pb dbrow\n");
@@ -527,7 +588,7 @@ TEST(NConsole, BoxBytesSurviveBothEncodings) {
 
 // This file's own set of look-up marks, for the comparison across files.
 const NString& MarkOfStringTestFile(int i) {
-    const NString* marks[] = {&NS_MARK_N, &NS_MARK_W, &NS_MARK_T, &NS_MARK_O, &NS_MARK_A, &NS_MARK_C,
-                              &NS_MARK_CA, &NS_MARK_NOT_A, &NS_MARK_NOT_CF};
+    const NString* marks[] = {&NS_MARK_N, &NS_MARK_W,  &NS_MARK_T,     &NS_MARK_O,     &NS_MARK_A,
+                              &NS_MARK_C, &NS_MARK_CA, &NS_MARK_NOT_A, &NS_MARK_NOT_CF};
     return *marks[i];
 }

@@ -15,13 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 using Rows = std::vector<std::vector<std::string>>;
 
-NString Fixture(const char* name)
-{
+NString Fixture(const char* name) {
     return NString((std::string(TEST_DATA_DIR) + "/tablefile/" + name).c_str());
 }
 
-Rows Content(const NTableFile& table)
-{
+Rows Content(const NTableFile& table) {
     Rows rows;
     for (int r = 0; r < table.GetRowCount(); ++r) {
         rows.emplace_back();
@@ -31,8 +29,7 @@ Rows Content(const NTableFile& table)
     return rows;
 }
 
-std::string ReadBytes(const fs::path& path)
-{
+std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
@@ -42,16 +39,14 @@ std::string ReadBytes(const fs::path& path)
 // Files made at run time, for sizes no fixture should carry.
 class NTableFileTemp : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_dir = fs::path(::testing::TempDir()) /
                 ("tablefile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(m_dir);
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    NString Write(const char* name, const std::string& bytes)
-    {
+    NString Write(const char* name, const std::string& bytes) {
         const fs::path path = m_dir / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return NString(path.string().c_str());
@@ -61,16 +56,13 @@ protected:
     fs::path m_dir;
 };
 
-std::string Cells(int count)
-{
+std::string Cells(int count) {
     std::string line;
-    for (int i = 0; i < count; ++i)
-        line += (i ? "\t" : "") + std::to_string(i) + ",5";
+    for (int i = 0; i < count; ++i) line += (i ? "\t" : "") + std::to_string(i) + ",5";
     return line;
 }
 
-TEST(NTableFileRead, FixtureFilesGiveTheirRows)
-{
+TEST(NTableFileRead, FixtureFilesGiveTheirRows) {
     struct Case {
         const char* file;
         Rows rows;
@@ -90,23 +82,20 @@ TEST(NTableFileRead, FixtureFilesGiveTheirRows)
     }
 }
 
-TEST(NTableFileRead, WithoutCommaRuleEveryCharacterStays)
-{
+TEST(NTableFileRead, WithoutCommaRuleEveryCharacterStays) {
     NTableFile table;
     ASSERT_EQ(table.ReadDataFromFile(Fixture("table_cells_and_commas.txt"), -1, false), 0);
     EXPECT_EQ(Content(table)[1], (std::vector<std::string>{"12,5", "1,5,6", ",", "no comma"}));
 }
 
-TEST(NTableFileRead, ReadReplacesEarlierRows)
-{
+TEST(NTableFileRead, ReadReplacesEarlierRows) {
     NTableFile table;
     table.SetCell(5, 0, "old");
     ASSERT_EQ(table.ReadDataFromFile(Fixture("table_last_line_without_break.txt")), 0);
     EXPECT_EQ(Content(table), (Rows{{"x"}, {"y"}}));
 }
 
-TEST(NTableFileRead, MissingFileLeavesRowsAndSaysSo)
-{
+TEST(NTableFileRead, MissingFileLeavesRowsAndSaysSo) {
     NTableFile table;
     table.SetCell(0, 0, "kept");
     EXPECT_EQ(table.ReadDataFromFile(Fixture("no_such_file.txt")), NTableFile::kCannotOpen);
@@ -114,8 +103,7 @@ TEST(NTableFileRead, MissingFileLeavesRowsAndSaysSo)
     EXPECT_EQ(Content(table), (Rows{{"kept"}}));
 }
 
-TEST_F(NTableFileTemp, CellLimitStopsWithTheLineNumber)
-{
+TEST_F(NTableFileTemp, CellLimitStopsWithTheLineNumber) {
     NTableFile ok;
     EXPECT_EQ(ok.ReadDataFromFile(Write("99.txt", Cells(99) + "\n")), 0);
     ASSERT_EQ(ok.GetCellCount(0), 99);
@@ -134,8 +122,7 @@ TEST_F(NTableFileTemp, CellLimitStopsWithTheLineNumber)
     EXPECT_EQ(table.GetStatus(), NTableFile::kTooManyCells);
 }
 
-TEST_F(NTableFileTemp, ColumnLimitReplacesTheTablesOwn)
-{
+TEST_F(NTableFileTemp, ColumnLimitReplacesTheTablesOwn) {
     const NString path = Write("three.txt", "a\tb\tc\n");
     NTableFile table;
     EXPECT_EQ(table.ReadDataFromFile(path, 3, true), 0);
@@ -143,8 +130,7 @@ TEST_F(NTableFileTemp, ColumnLimitReplacesTheTablesOwn)
     EXPECT_EQ(table.GetErrorLine(), 1);
 }
 
-TEST_F(NTableFileTemp, LongLinesAreOneRowUpToTheTextLimit)
-{
+TEST_F(NTableFileTemp, LongLinesAreOneRowUpToTheTextLimit) {
     NTableFile table;
     const std::string long1300(1300, 'x');
     ASSERT_EQ(table.ReadDataFromFile(Write("1300.txt", long1300 + "\r\nnext\n")), 0);
@@ -158,8 +144,7 @@ TEST_F(NTableFileTemp, LongLinesAreOneRowUpToTheTextLimit)
     EXPECT_EQ(table.GetErrorLine(), 2);
 }
 
-TEST_F(NTableFileTemp, LineCountLimit)
-{
+TEST_F(NTableFileTemp, LineCountLimit) {
     struct Case {
         const char* name;
         std::string bytes;
@@ -173,7 +158,8 @@ TEST_F(NTableFileTemp, LineCountLimit)
         {"crlf", "a\r\nb\r\n", 2, 0},
         {"below_limit", std::string(NTableFile::kMaxLines - 1, '\n'), NTableFile::kMaxLines - 1, 0},
         {"at_limit", std::string(NTableFile::kMaxLines, '\n'), -1, NTableFile::kTooManyLines},
-        {"unterminated_at_limit", std::string(NTableFile::kMaxLines - 1, '\n') + "x", -1, NTableFile::kTooManyLines},
+        {"unterminated_at_limit", std::string(NTableFile::kMaxLines - 1, '\n') + "x", -1,
+         NTableFile::kTooManyLines},
     };
     for (const Case& c : cases) {
         int count = 7;
@@ -192,8 +178,7 @@ TEST_F(NTableFileTemp, LineCountLimit)
     EXPECT_EQ(table.GetRowCount(), NTableFile::kMaxLines - 1);
 }
 
-TEST(NTableFileMarkup, ByTagsGivesOneRowPerElement)
-{
+TEST(NTableFileMarkup, ByTagsGivesOneRowPerElement) {
     struct Case {
         const char* file;
         Rows rows;
@@ -215,15 +200,13 @@ TEST(NTableFileMarkup, ByTagsGivesOneRowPerElement)
     EXPECT_EQ(table.ReadXmlFileByTags(Fixture("no_such_file.xml")), NTableFile::kFileError);
 }
 
-TEST_F(NTableFileTemp, ByTagsDropsAnElementNeverClosed)
-{
+TEST_F(NTableFileTemp, ByTagsDropsAnElementNeverClosed) {
     NTableFile table;
     ASSERT_EQ(table.ReadXmlFileByTags(Write("open.xml", "<a>x</a> between <b>y")), 0);
     EXPECT_EQ(Content(table), (Rows{{"<a>x</a>"}}));
 }
 
-TEST(NTableFileMarkup, ReadXmlFileFallsBackOnlyForSeveralElementsOnALine)
-{
+TEST(NTableFileMarkup, ReadXmlFileFallsBackOnlyForSeveralElementsOnALine) {
     NTableFile lines;
     ASSERT_EQ(lines.ReadXmlFile(Fixture("markup_one_element_per_line.xml")), 0);
     // Line-wise, markup keeps its commas.
@@ -236,8 +219,7 @@ TEST(NTableFileMarkup, ReadXmlFileFallsBackOnlyForSeveralElementsOnALine)
     EXPECT_EQ(tags.ReadXmlFile(Fixture("no_such_file.xml")), NTableFile::kFileError);
 }
 
-TEST_F(NTableFileTemp, ReadXmlFileTakesALineBeyondTheTextLimitByTags)
-{
+TEST_F(NTableFileTemp, ReadXmlFileTakesALineBeyondTheTextLimitByTags) {
     const std::string body(NTableFile::kMaxLineLength, 'v');
     NTableFile table;
     ASSERT_EQ(table.ReadXmlFile(Write("long.xml", "<a>" + body + "</a>")), 0);
@@ -245,8 +227,7 @@ TEST_F(NTableFileTemp, ReadXmlFileTakesALineBeyondTheTextLimitByTags)
     EXPECT_EQ(table.GetCellText(0, 0).GetLength(), NTableFile::kMaxLineLength + 7);
 }
 
-TEST_F(NTableFileTemp, WriteEndsLinesWithCrLfAndReadsBack)
-{
+TEST_F(NTableFileTemp, WriteEndsLinesWithCrLfAndReadsBack) {
     NTableFile table;
     table.SetCell(0, 0, "a");
     table.SetCell(0, 1, "1.5.6");
@@ -266,8 +247,7 @@ TEST_F(NTableFileTemp, WriteEndsLinesWithCrLfAndReadsBack)
     EXPECT_EQ(Content(back), expected);
 }
 
-TEST_F(NTableFileTemp, WriteFailuresAreReported)
-{
+TEST_F(NTableFileTemp, WriteFailuresAreReported) {
     NTableFile table;
     table.SetCell(0, 0, "a");
     EXPECT_EQ(table.WriteDataToFile(NString()), NTableFile::kEmptyName);
@@ -279,8 +259,7 @@ TEST_F(NTableFileTemp, WriteFailuresAreReported)
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 0);
 }
 
-TEST(NTableFileCells, QueriesOnMissingRowsAndCells)
-{
+TEST(NTableFileCells, QueriesOnMissingRowsAndCells) {
     NTableFile table;
     table.SetCell(1, 1, "v");
     struct Case {
@@ -289,9 +268,8 @@ TEST(NTableFileCells, QueriesOnMissingRowsAndCells)
         bool has, empty;
     };
     const Case cases[] = {
-        {0, 0, 0, false, true},  {1, 0, 2, true, true},    {1, 1, 2, true, false},
-        {1, 2, 2, false, true},  {-1, 0, -1, false, true}, {1, -1, 2, false, true},
-        {2, 0, -1, false, true},
+        {0, 0, 0, false, true},   {1, 0, 2, true, true},   {1, 1, 2, true, false},  {1, 2, 2, false, true},
+        {-1, 0, -1, false, true}, {1, -1, 2, false, true}, {2, 0, -1, false, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(table.GetCellCount(c.row), c.cellCount) << c.row << "," << c.column;
@@ -300,8 +278,7 @@ TEST(NTableFileCells, QueriesOnMissingRowsAndCells)
     }
 }
 
-TEST(NTableFileCells, ChangingCells)
-{
+TEST(NTableFileCells, ChangingCells) {
     NTableFile table;
     EXPECT_TRUE(table.AppendToCell(0, 1, "a"));
     EXPECT_TRUE(table.AppendToCell(0, 1, "b"));
@@ -327,12 +304,10 @@ TEST(NTableFileCells, ChangingCells)
     EXPECT_EQ(Content(table), (Rows{{"first", "ab", ""}, {"", "", ""}}));
 }
 
-TEST(NTableFileCells, RemovingAndSwappingRows)
-{
+TEST(NTableFileCells, RemovingAndSwappingRows) {
     auto three = [] {
         NTableFile table;
-        for (int r = 0; r < 3; ++r)
-            table.SetCell(r, 0, NString(r));
+        for (int r = 0; r < 3; ++r) table.SetCell(r, 0, NString(r));
         return table;
     };
     struct Case {

@@ -11,15 +11,16 @@
 
 namespace {
 
-std::string Text(const NString& text) { return text.GetText(); }
+std::string Text(const NString& text) {
+    return text.GetText();
+}
 
 class NVLibDataTest : public testing::Test {
 protected:
     void TearDown() override { NVLibData::SetEdition(NVLibEdition::Converter); }
 };
 
-TEST_F(NVLibDataTest, EditionChosenAtStartDecidesTheContent)
-{
+TEST_F(NVLibDataTest, EditionChosenAtStartDecidesTheContent) {
     EXPECT_EQ(NVLibEdition::Converter, NVLibData::GetEdition());
     const NVLibData converter;
     EXPECT_EQ(68, converter.GetVariableCount());
@@ -34,8 +35,7 @@ TEST_F(NVLibDataTest, EditionChosenAtStartDecidesTheContent)
     EXPECT_EQ(0, modeller.GetUnitSystem());
 }
 
-TEST_F(NVLibDataTest, LookUpsByCode)
-{
+TEST_F(NVLibDataTest, LookUpsByCode) {
     struct Case {
         NVLibEdition edition;
         int code;
@@ -46,8 +46,14 @@ TEST_F(NVLibDataTest, LookUpsByCode)
         const char* abbreviation;
     };
     const Case cases[] = {
-        {NVLibEdition::Converter, 310, 15, "d_vtai", "Air Temperature", "\xB0" "C", "TAI"},
-        {NVLibEdition::Modeller, 310, 15, "d_vtai", "Temp\xE9rature d'Air", "\xB0" "C", "TAI"},
+        {NVLibEdition::Converter, 310, 15, "d_vtai", "Air Temperature",
+         "\xB0"
+         "C",
+         "TAI"},
+        {NVLibEdition::Modeller, 310, 15, "d_vtai", "Temp\xE9rature d'Air",
+         "\xB0"
+         "C",
+         "TAI"},
         {NVLibEdition::Converter, 816, 0, "d_none", "Conductivity", "W/m.K", ""},
         {NVLibEdition::Modeller, 816, 0, "d_none", "Conductivit\xE9", "W/m.K", ""},
         {NVLibEdition::Converter, 700, 33, "d_vpow", "Power", "W", "POW"},
@@ -72,7 +78,8 @@ TEST_F(NVLibDataTest, LookUpsByCode)
     const NVLibData modeller(NVLibEdition::Modeller);
     for (const Case& c : cases) {
         const NVLibData& library = c.edition == NVLibEdition::Modeller ? modeller : converter;
-        const std::string what = std::to_string(c.code) + (c.edition == NVLibEdition::Modeller ? " FR" : " EN");
+        const std::string what =
+            std::to_string(c.code) + (c.edition == NVLibEdition::Modeller ? " FR" : " EN");
         EXPECT_EQ(c.index, library.GetVariableIndex(c.code)) << what;
         EXPECT_EQ(c.name, Text(library.GetVariableName(c.code))) << what;
         EXPECT_EQ(c.label, Text(library.GetVariableLabel(c.code))) << what;
@@ -84,8 +91,7 @@ TEST_F(NVLibDataTest, LookUpsByCode)
     }
 }
 
-TEST_F(NVLibDataTest, RecordsCarryTheTableFields)
-{
+TEST_F(NVLibDataTest, RecordsCarryTheTableFields) {
     const NVLibData converter(NVLibEdition::Converter);
     const NVLibData modeller(NVLibEdition::Modeller);
 
@@ -116,8 +122,7 @@ TEST_F(NVLibDataTest, RecordsCarryTheTableFields)
     EXPECT_EQ(0, converter.GetUnitGroupAt(-1).code);
 }
 
-TEST_F(NVLibDataTest, TablesHoldConsistentRecords)
-{
+TEST_F(NVLibDataTest, TablesHoldConsistentRecords) {
     const NVLibData modeller(NVLibEdition::Modeller);
     for (int i = 0; i < modeller.GetVariableCount(); ++i) {
         const NVLibVariable& v = modeller.GetVariableAt(i);
@@ -130,18 +135,32 @@ TEST_F(NVLibDataTest, TablesHoldConsistentRecords)
     }
 }
 
-TEST_F(NVLibDataTest, ImperialUnitsDerivedFromSiUnits)
-{
+TEST_F(NVLibDataTest, ImperialUnitsDerivedFromSiUnits) {
     struct Case {
         int groupIndex;
         const char* si;
         const char* imperial;
     };
     const Case cases[] = {
-        {19, "W", "BTU"},       {10, "m", "ft"},     {11, "m\xB2", "ft3"},
-        {12, "\xB0" "C", "\xB0" "F"}, {14, "m3", "vol"},   {3, "m3/h", "vpw"},
-        {23, "W/m\xB2", "fls"}, {24, "W/m3", "flv"}, {20, "W/m\xB2.\xB0" "C", "W/m\xB2.\xB0" "C"},
-        {4, "vol/h", "vol/h"},  {1, "s", "s"},
+        {19, "W", "BTU"},
+        {10, "m", "ft"},
+        {11, "m\xB2", "ft3"},
+        {12,
+         "\xB0"
+         "C",
+         "\xB0"
+         "F"},
+        {14, "m3", "vol"},
+        {3, "m3/h", "vpw"},
+        {23, "W/m\xB2", "fls"},
+        {24, "W/m3", "flv"},
+        {20,
+         "W/m\xB2.\xB0"
+         "C",
+         "W/m\xB2.\xB0"
+         "C"},
+        {4, "vol/h", "vol/h"},
+        {1, "s", "s"},
     };
     const NVLibData library;
     for (const Case& c : cases) {
@@ -151,8 +170,7 @@ TEST_F(NVLibDataTest, ImperialUnitsDerivedFromSiUnits)
     }
 }
 
-TEST_F(NVLibDataTest, HumidityConversionsRoundTrip)
-{
+TEST_F(NVLibDataTest, HumidityConversionsRoundTrip) {
     const NVLibData library;
     float phi = 50.0f;
     float T = 20.0f;
@@ -173,8 +191,7 @@ TEST_F(NVLibDataTest, HumidityConversionsRoundTrip)
     EXPECT_EQ(nullptr, library.GetConversion2(12345));
 }
 
-TEST_F(NVLibDataTest, ChangesStayInTheirOwnLibrary)
-{
+TEST_F(NVLibDataTest, ChangesStayInTheirOwnLibrary) {
     NVLibData changed(NVLibEdition::Modeller);
     const NVLibData other(NVLibEdition::Modeller);
     const NVLibData copy = changed;
@@ -197,34 +214,35 @@ TEST_F(NVLibDataTest, ChangesStayInTheirOwnLibrary)
     EXPECT_EQ(93, changed.GetVariableCount());
 }
 
-TEST_F(NVLibDataTest, AddingToACompleteLibrary)
-{
+TEST_F(NVLibDataTest, AddingToACompleteLibrary) {
     NVLibData library;
     EXPECT_EQ(0, library.AddUnitGroup(77, NString("d_gnew"), NString("New"), NString("W")));
     EXPECT_EQ("BTU", Text(library.GetUnitGroupAt(39).units[1]));
     // A second group of an existing code is held but never chosen.
     EXPECT_EQ(0, library.AddUnitGroup(31, NString("d_gdup"), NString("Dup"), NString("K")));
 
-    EXPECT_EQ(0, library.AddVariable(5000, NString("d_vnew"), NString("New"), 77, 4, 7, NString(""), NString("NEW")));
+    EXPECT_EQ(0, library.AddVariable(5000, NString("d_vnew"), NString("New"), 77, 4, 7, NString(""),
+                                     NString("NEW")));
     EXPECT_EQ(68, library.GetVariableIndex(5000));
     EXPECT_EQ("W", Text(library.GetVariableUnit(5000)));
     EXPECT_EQ(39, library.GetVariableAt(68).group);
 
     // An existing code: the first entry keeps answering.
-    EXPECT_EQ(0, library.AddVariable(310, NString("d_vdup"), NString("Dup"), 31, 4, 7, NString(""), NString("")));
+    EXPECT_EQ(
+        0, library.AddVariable(310, NString("d_vdup"), NString("Dup"), 31, 4, 7, NString(""), NString("")));
     EXPECT_EQ("d_vtai", Text(library.GetVariableName(310)));
     EXPECT_EQ(15, library.GetVariableIndex(310));
     EXPECT_EQ(12, library.GetVariableAt(69).group);
 
     // A group that does not exist leaves the variable without a unit.
-    EXPECT_EQ(0, library.AddVariable(5001, NString("d_vbad"), NString("Bad"), 999, 4, 7, NString(""), NString("")));
+    EXPECT_EQ(
+        0, library.AddVariable(5001, NString("d_vbad"), NString("Bad"), 999, 4, 7, NString(""), NString("")));
     EXPECT_EQ("", Text(library.GetVariableUnit(5001)));
 
     EXPECT_EQ(-1, NVLibData().GetVariableIndex(5000));
 }
 
-TEST_F(NVLibDataTest, BuildingPrintsNothing)
-{
+TEST_F(NVLibDataTest, BuildingPrintsNothing) {
     testing::internal::CaptureStdout();
     {
         const NVLibData converter(NVLibEdition::Converter);
