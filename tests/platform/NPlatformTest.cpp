@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -55,6 +56,16 @@ TEST(Environment, CurrentDirectoryAndFileTests) {
     EXPECT_EQ(cwd.front(), '/');
     EXPECT_TRUE(platform::FileExists(cwd));
     EXPECT_FALSE(platform::FileExists(cwd + "/no such file here"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyWait, ReturnsAtOnceAtEndOfInput) {
+    ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
+    EXPECT_FALSE(platform::WaitForKey());
+    EXPECT_FALSE(platform::WaitForKey());
 }
 
 }  // namespace
