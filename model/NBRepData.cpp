@@ -1,0 +1,94 @@
+// NBRepData: construction, clearing and destruction of a building model, and
+// its plain state.
+#include "model/NBRepData.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "base/NDataSet.h"
+#include "model/NOTypData.h"
+
+int g_NBRepDataCount = 0;
+
+namespace {
+
+// Members of a ring from its head, each once: a ring damaged into a loop that
+// never returns to its head ends at the first member met again.
+void CollectRing(NEntityData* head, std::vector<NEntityData*>& out, std::unordered_set<NEntityData*>& seen) {
+    for (NEntityData* entity = head; entity && seen.insert(entity).second; entity = entity->GetNext()) {
+        out.push_back(entity);
+        if (entity->GetNext() == head) break;
+    }
+}
+
+}  // namespace
+
+NBRepData::NBRepData() : m_dataSet(std::make_unique<NDataSet>()) {
+    for (int i = 0; i < kDvxSpecialRowCount; ++i) m_specialRows[i] = GetSpecialRowDefaultPlace(i);
+    ++g_NBRepDataCount;
+}
+
+NBRepData::~NBRepData() {
+    --g_NBRepDataCount;
+    Clear();
+}
+
+void NBRepData::Clear() {
+    // Objects first, so that the network elements of their child rings are
+    // gathered before anything is deleted; each entity is deleted once.
+    ClearIndex();
+    std::vector<NEntityData*> entities;
+    std::unordered_set<NEntityData*> seen;
+    std::vector<NEntityData*> objects;
+    CollectRing(m_rings[kListObjects], objects, seen);
+    for (NEntityData* object : objects)
+        CollectRing(static_cast<NOTypData*>(object)->GetChildren(), entities, seen);
+    entities.insert(entities.end(), objects.begin(), objects.end());
+    for (int list : {kListMaterials, kListElements, kListVariables, kListPolygons, kListVx})
+        CollectRing(m_rings[list], entities, seen);
+    for (NEntityData* entity : entities) delete entity;
+
+    for (int i = 0; i < kFamilyCount; ++i) {
+        m_rings[i] = nullptr;
+        m_familyFlags[i] = 0;
+    }
+    m_table.DeleteAllRows();
+    m_markedList.RemoveAll();
+    m_markedList.RebuildIndex();
+    m_secondList.RemoveAll();
+    if (m_workArray) m_workArray->SetHead(nullptr);
+    // Nothing may keep pointing at a deleted entity.
+    m_currentObject = NEntityRef();
+    ResetDefaultRefs();
+}
+
+const NEntityRef& NBRepData::GetDefaultRef(int i) const {
+    static const NEntityRef kEmpty;
+    return i >= 0 && i < kDefaultRefCount ? m_defaultRefs[i] : kEmpty;
+}
+
+void NBRepData::SetDefaultRef(int i, const NEntityRef& ref) {
+    if (i >= 0 && i < kDefaultRefCount) m_defaultRefs[i] = ref;
+}
+
+void NBRepData::ResetDefaultRefs() {
+    for (NEntityRef& ref : m_defaultRefs) ref = NEntityRef();
+}
+
+NEntityArray& NBRepData::GetWorkArray() {
+    if (!m_workArray) m_workArray = std::make_unique<NEntityArray>();
+    return *m_workArray;
+}
+
+int NBRepData::GetSpecialRowNumber(int which) const {
+    return which >= 0 && which < kDvxSpecialRowCount ? m_specialRows[which] : 0;
+}
+
+void NBRepData::SetSpecialRowNumber(int which, int rowNumber) {
+    if (which >= 0 && which < kDvxSpecialRowCount) m_specialRows[which] = rowNumber;
+}
+
+bool NBRepData::HasSpecialRow(int which) const {
+    const char* key = GetSpecialRowKey(which);
+    return key && m_table.GetCell(GetSpecialRowIndex(which), kDvxCellKey).IsEqualText(key);
+}
