@@ -2,6 +2,7 @@
 // records, polygons and building objects, each numbered from the table's one
 // counter, written to its row at once and linked where its family lives.
 #include "model/NBRepData.h"
+#include "model/NEntityCast.h"
 
 #include <memory>
 #include <vector>
@@ -95,18 +96,6 @@ struct NChain {
     int First() const { return numbers.empty() ? -1 : numbers.front(); }
     int Last() const { return numbers.empty() ? -1 : numbers.back(); }
 };
-
-NGrafData* AsGraf(NEntityData* entity) {
-    return entity && entity->IsGraf() ? static_cast<NGrafData*>(entity) : nullptr;
-}
-
-NMateData* AsMate(NEntityData* entity) {
-    return entity && entity->IsMate() ? static_cast<NMateData*>(entity) : nullptr;
-}
-
-NEnetData* AsEnet(NEntityData* entity) {
-    return entity && entity->IsEnet() ? static_cast<NEnetData*>(entity) : nullptr;
-}
 
 bool HasType(const NEntityData* entity, const char* type) {
     return entity && entity->HasTypeCode(type);

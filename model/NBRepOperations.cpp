@@ -2,6 +2,7 @@
 // use tests and clean-up passes, mirrors of volumes, values of GET orders, key
 // classification, and the structural questions asked of walls and layers.
 #include "model/NBRepData.h"
+#include "model/NEntityCast.h"
 
 #include <algorithm>
 #include <memory>
@@ -39,14 +40,6 @@ constexpr int kOptionTextCellB = 11;
 constexpr int kOptionRowIndex = 2;
 // Materials whose handle files them under "Building Materials".
 constexpr int kBuildingMaterialHandle = 64;
-
-NOTypData* AsObject(NEntityData* entity) {
-    return dynamic_cast<NOTypData*>(entity);
-}
-
-NEnetData* AsEnet(NEntityData* entity) {
-    return dynamic_cast<NEnetData*>(entity);
-}
 
 // Calls visit for every member of the ring from its head, in ring order,
 // without copying the ring.

@@ -2,6 +2,7 @@
 // find, change, move, unlink or remove entities, or write a study setting into
 // the data table; and the wrappers that run orders with fixed verbs.
 #include "model/NBRepData.h"
+#include "model/NEntityCast.h"
 
 #include "base/NConsole.h"
 #include "base/NUtilities.h"
@@ -134,13 +135,6 @@ bool IsOneOf(const char* const (&words)[N], const NString& code) {
 // The rank an order asks for: 1 when the text is empty.
 int RankOf(const NString& text) {
     return text.IsEmpty() ? 1 : text.GetInt();
-}
-
-NOTypData* AsObject(NEntityData* entity) {
-    return dynamic_cast<NOTypData*>(entity);
-}
-NEnetData* AsElement(NEntityData* entity) {
-    return dynamic_cast<NEnetData*>(entity);
 }
 
 // Second member of a ring (position 1), null when the ring has fewer than two.
@@ -286,7 +280,7 @@ NEntityRef ExecuteGet(NBRepData& model, const NString& a1, const NString& a2, co
         const int rank = RankOf(a4);
         int counted = 0;
         for (int i = 0; rank >= 1 && i < children.GetSize(); ++i) {
-            NEnetData* child = AsElement(children.GetAt(i));
+            NEnetData* child = AsEnet(children.GetAt(i));
             if (!child || (connections ? !child->IsClassCN() : !child->IsNodeNotKind1())) continue;
             if (++counted == rank) return NEntityRef(child->GetNumber(), child);
         }
@@ -378,7 +372,7 @@ NEntityRef SetObjectAttribute(NBRepData& model, NOTypData* object, const NString
             return NS_ZERO_REF;
         }
         for (const char* type : kPowerChildTypes) {
-            NEnetData* child = AsElement(FirstOfType(object->GetChildren(), type));
+            NEnetData* child = AsEnet(FirstOfType(object->GetChildren(), type));
             if (NGrafData* variable = child ? dynamic_cast<NGrafData*>(child->GetEnd(0)) : nullptr) {
                 variable->DefineCodedValues(a4.GetInt());
                 model.UpdateDataRows(variable, kUpdateEntity);
@@ -390,7 +384,7 @@ NEntityRef SetObjectAttribute(NBRepData& model, NOTypData* object, const NString
     if (a3.IsEqual(NS_OIN) || a3.IsEqual(NS_OEX) || a3.IsEqual(NS_MIN) || a3.IsEqual(NS_MEX)) {
         NEntityArray& children = model.GetWorkArray();
         children.SetHead(object->GetChildren());
-        NEnetData* child = AsElement(children.GetAt(a3.IsEqual(NS_OIN) ? 0 : children.GetSize() - 1));
+        NEnetData* child = AsEnet(children.GetAt(a3.IsEqual(NS_OIN) ? 0 : children.GetSize() - 1));
         const NEntityRef target = model.GetEntityByNumberText(kListObjects, a4);
         // Without a child there is no layer to attach, so nothing changes.
         if (target.IsEmpty() || !child) return NS_EMPTY_REF;
@@ -543,7 +537,7 @@ NEntityRef ExecuteSet(NBRepData& model, const NString& a1, const NString& a2, co
         if (NMateData* material = dynamic_cast<NMateData*>(entity))
             SetMaterialAttribute(model, material, a3, a4);
     } else if (entity->IsEnet()) {
-        if (NEnetData* element = AsElement(entity)) return SetElementAttribute(model, element, a3, a4);
+        if (NEnetData* element = AsEnet(entity)) return SetElementAttribute(model, element, a3, a4);
     } else if (entity->IsGraf()) {
         if (NGrafData* variable = dynamic_cast<NGrafData*>(entity)) {
             variable->SetCodedText(a4);
@@ -576,7 +570,7 @@ NEntityRef ExecuteUnlink(NBRepData& model, const NString& a1, const NString& a2,
     NEntityArray& children = model.GetWorkArray();
     children.SetHead(surface->GetChildren());
     for (int i = 0; i < children.GetSize(); ++i) {
-        NEnetData* layer = AsElement(children.GetAt(i));
+        NEnetData* layer = AsEnet(children.GetAt(i));
         const NEntityData* material = layer && layer->IsNodeNotKind1() ? layer->GetFirstEnd() : nullptr;
         if (!material || !(material->IsBMT() || material->IsPCM()) || !material->GetName().IsEqual(a4))
             continue;

@@ -2,6 +2,7 @@
 // table and every entity row becomes an entity of its family ring; files of
 // older versions are upgraded on the way in.
 #include "model/NBRepData.h"
+#include "model/NEntityCast.h"
 
 #include <cmath>
 #include <string>
@@ -80,16 +81,6 @@ bool KeyHasClass(const NString& key, const char* code) {
 }
 bool KeyHasType(const NString& key, const char* code) {
     return KeyHasPart(key, 3, code);
-}
-
-NGrafData* AsGraf(NEntityData* entity) {
-    return entity && entity->IsGraf() ? static_cast<NGrafData*>(entity) : nullptr;
-}
-NMateData* AsMate(NEntityData* entity) {
-    return entity && entity->IsMate() ? static_cast<NMateData*>(entity) : nullptr;
-}
-NEnetData* AsEnet(NEntityData* entity) {
-    return entity && entity->IsEnet() ? static_cast<NEnetData*>(entity) : nullptr;
 }
 
 // The members of a ring from its head, as a snapshot that survives changes to the ring.

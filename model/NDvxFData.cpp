@@ -27,25 +27,6 @@ bool CanonicalNumber(const NString& text, int& number) {
     return ok && NString(number).IsEqual(text);
 }
 
-int FamilyOfLetter(char letter) {
-    switch (letter) {
-        case 'M':
-            return 0;
-        case 'O':
-            return 1;
-        case 'E':
-            return 2;
-        case 'G':
-            return 3;
-        case 'P':
-            return 4;
-        case 'V':
-            return 5;
-        default:
-            return -1;
-    }
-}
-
 }  // namespace
 
 NDvxFData::NDvxFData() = default;
@@ -156,7 +137,7 @@ int NDvxFData::GetFamilyOfNumber(int number, int rowHint) {
     const int row = FindRowByNumber(number, rowHint > INT_MIN ? rowHint - 1 : -1);
     if (row < 0 || row >= 32767) return -1;
     const NString& key = GetCellText(row, kDvxCellKey);
-    return key.GetLength() > 0 ? FamilyOfLetter(key.GetText()[0]) : -1;
+    return key.GetLength() > 0 ? GetFamilyOfKeyLetter(key.GetText()[0]) : -1;
 }
 
 bool NDvxFData::SetCellInt(int row, int column, int value) {

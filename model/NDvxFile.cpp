@@ -83,3 +83,22 @@ int NBRepData::GetVersionNumber() {
     if (malformed) AddWarning(16051, NString("Unreadable version text in the building file : ") + text);
     return version;
 }
+
+int GetFamilyOfKeyLetter(char letter) {
+    switch (letter) {
+        case 'M':
+            return 0;
+        case 'O':
+            return 1;
+        case 'E':
+            return 2;
+        case 'G':
+            return 3;
+        case 'P':
+            return 4;
+        case 'V':
+            return 5;
+        default:
+            return -1;
+    }
+}

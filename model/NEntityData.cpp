@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "model/NBRepData.h"
+#include "model/NEntityCast.h"
+#include "model/NDvxFile.h"
 #include "model/NEnetData.h"
 
 int g_NEntityDataCount = 0;
@@ -53,13 +55,6 @@ const TypeName kTypeNames[] = {
     {"PAN", "Painting Material"},
     {"PCM", "Building Phase Change Material"},
 };
-
-const NEnetData* AsEnet(const NEntityData* entity) {
-    return dynamic_cast<const NEnetData*>(entity);
-}
-NEnetData* AsEnet(NEntityData* entity) {
-    return dynamic_cast<NEnetData*>(entity);
-}
 
 }  // namespace
 
@@ -139,22 +134,7 @@ bool NEntityData::GetFlag(int position) const {
 
 int NEntityData::GetListIndex() const {
     if (m_key.GetLength() < 1) return -1;
-    switch (m_key.GetText()[0]) {
-        case 'M':
-            return 0;
-        case 'O':
-            return 1;
-        case 'E':
-            return 2;
-        case 'G':
-            return 3;
-        case 'P':
-            return 4;
-        case 'V':
-            return 5;
-        default:
-            return -1;
-    }
+    return GetFamilyOfKeyLetter(m_key.GetText()[0]);
 }
 
 NString NEntityData::GetClassCode() const {

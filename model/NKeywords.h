@@ -18,7 +18,8 @@
 #define DORVEX_KEYWORD_TABLE(X)                                                                              \
     /* orientations */                                                                                       \
     X(NS_SOUTH, "SOUTH")                                                                                     \
-    X(NS_WEST, "WEST") X(NS_NORTH, "NORTH") X(NS_EAST, "EAST") /* outside volumes */                         \
+    X(NS_WEST, "WEST")                                                                                       \
+    X(NS_NORTH, "NORTH") X(NS_EAST, "EAST") /* outside volumes */                                            \
         X(NS_EXTERIOR_WITH_NO_FLUX, "EXTERIOR_WITH_NO_FLUX")                                                 \
             X(NS_EXTERIOR_WITH_NO_SOLAR_FLUX, "EXTERIOR_WITH_NO_SOLAR_FLUX") X(NS_EXTERIOR, "EXTERIOR")      \
                 X(NS_MIRROR, "MIRROR")                                           /* positions */             \
