@@ -15,3 +15,10 @@ int NShortArray::Extend(int n) {
 NPtrArray::NPtrArray(int n, void* value) : NArray<void*>(n) {
     Fill(value);
 }
+
+int NStringArray::FindText(const NString& text, int first, int last) const {
+    const int end = last < GetCount() ? last : GetCount();
+    for (int i = first < 0 ? 0 : first; i < end; ++i)
+        if (GetAt(i).IsEqual(text)) return i;
+    return -1;
+}

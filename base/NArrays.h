@@ -106,6 +106,11 @@ public:
     void FillTexts(const NString& value) { Fill(value); }
     // Frees every text and the buffer; the array is then empty.
     void FreeItems() { ReleaseItems(); }
+    // Appends a copy; false when the array already holds 32767 texts.
+    bool Add(const NString& text) { return AddItem(text); }
+    // First index from `first` on, below `last` and below the count, whose text
+    // equals `text`; -1 when none.
+    int FindText(const NString& text, int first, int last) const;
 };
 
 class NShortArray : public NArray<int16_t> {

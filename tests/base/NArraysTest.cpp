@@ -174,3 +174,18 @@ TEST(NArraysTest, FillReachesEveryVisibleItem) {
 }
 
 }  // namespace
+
+TEST(NArraysTest, StringArrayAddAndFindText) {
+    NStringArray texts;
+    for (const char* t : {"a", "b", "a", "c"}) ASSERT_TRUE(texts.Add(NString(t)));
+    EXPECT_EQ(texts.GetCount(), 4);
+    struct Case {
+        const char* text;
+        int first, last, expected;
+    };
+    const Case cases[] = {
+        {"a", 0, 4, 0}, {"a", 1, 4, 2}, {"a", 1, 2, -1}, {"c", 0, 99, 3}, {"d", 0, 4, -1}, {"b", -5, 4, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(texts.FindText(NString(c.text), c.first, c.last), c.expected) << c.text << " " << c.first;
+}
