@@ -51,6 +51,11 @@ NErrorList::NErrorList() : m_vlib(new NVLibData()) {}
 
 NErrorList::~NErrorList() = default;
 
+void NErrorList::AddErrorCount(int n) {
+    if (n <= 0) return;
+    m_errorCount = n > INT_MAX - m_errorCount ? INT_MAX : m_errorCount + n;
+}
+
 int NErrorList::AddError(const int& code, const NString& text) {
     m_errors.AddMessage(NMessageList::kError, code, text);
     // Saturates rather than wrapping over; the count only has to stay non-zero.

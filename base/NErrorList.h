@@ -33,6 +33,8 @@ public:
 
     // Number of AddError calls since construction.
     int GetErrorCount() const { return m_errorCount; }
+    // Takes over the errors another list counted (their lines are appended apart).
+    void AddErrorCount(int n);
 
     uint8_t GetPrintFlag() const { return m_print; }
     void SetPrintFlag(uint8_t on) { m_print = on; }

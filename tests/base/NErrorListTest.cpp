@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -222,3 +223,14 @@ TEST(NErrorListTest, PrintTextUsesConsoleFormAndPrintFlag) {
 }
 
 }  // namespace
+
+TEST(NErrorListTest, AddErrorCountTakesOverAnotherListsCountWithoutLines) {
+    NErrorList list;
+    list.AddError(1, NString("a"));
+    list.AddErrorCount(3);
+    list.AddErrorCount(-2);
+    EXPECT_EQ(list.GetErrorCount(), 4);
+    EXPECT_EQ(list.GetErrors().GetCount(), 1);
+    list.AddErrorCount(INT_MAX);
+    EXPECT_EQ(list.GetErrorCount(), INT_MAX);
+}
