@@ -38,14 +38,6 @@ bool IsShareKey(const NString& key) {
     return false;
 }
 
-// NStringArray::FindText: the first index from first on, below last and below the
-// count, whose item equals the text; -1 when none.
-int FindText(const NStringArray& items, const NString& text, int first, int last) {
-    for (int i = first < 0 ? 0 : first; i < last && i < items.GetCount(); ++i)
-        if (items[i].IsEqual(text)) return i;
-    return -1;
-}
-
 bool IsNoFluxExterior(const NNFmtEntity& volume) {
     return volume.Name.IsEqual(NS_EXTERIOR_WITH_NO_SOLAR_FLUX) ||
            volume.Name.IsEqual(NS_EXTERIOR_WITH_NO_FLUX);
@@ -423,9 +415,9 @@ int NNFmtData::AddDVXObject(NNFmtEntity& entity) {
     // The entity's own ADD order is the reference of every order below.
     NObjectOrders orders(*this, entity);
     const int count = entity.Arg.GetCount();
-    if (FindText(entity.Arg, NS_RESULT_OUTPUT, 0, count) >= 0)
+    if (entity.Arg.FindText(NS_RESULT_OUTPUT, 0, count) >= 0)
         orders.Set(NS_RS1);
-    else if (FindText(entity.Arg, NS_NO_RESULT_OUTPUT, 0, count) >= 0)
+    else if (entity.Arg.FindText(NS_NO_RESULT_OUTPUT, 0, count) >= 0)
         orders.Set(NS_RS0);
     return orders.Create();
 }
