@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/NSilentConsole.h"
 #include "converter/NNFmtData.h"
 
 namespace {
@@ -64,26 +65,6 @@ fs::path WriteBuilding(int zones) {
     }
     return path;
 }
-
-// Standard output goes to /dev/null while the conversion prints.
-class NSilentConsole {
-public:
-    NSilentConsole() {
-        std::fflush(stdout);
-        m_saved = dup(1);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        close(null);
-    }
-    ~NSilentConsole() {
-        std::fflush(stdout);
-        dup2(m_saved, 1);
-        close(m_saved);
-    }
-
-private:
-    int m_saved;
-};
 
 void BM_Conversion(benchmark::State& state) {
     const int zones = static_cast<int>(state.range(0));

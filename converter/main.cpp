@@ -9,6 +9,7 @@
 #include "base/NString.h"
 #include "base/NTableFile.h"
 #include "converter/NNFmtData.h"
+#include "nfmt/NVec3.h"
 #include "platform/NPlatform.h"
 
 namespace {
@@ -90,6 +91,7 @@ void RunCommandFile(const NString& path, const NString& directory) {
 
 int main(int argc, char** argv) {
     g_NStringCount = 0;
+    NVec3::ResetLiveCount();
     const int64_t start = platform::MonotonicMilliseconds();
 
     const std::string current = platform::GetCurrentDirectory();

@@ -227,6 +227,20 @@ bool NRS3D::HasExternalLines() const {
 // ---------------------------------------------------------------------------
 // Plane
 
+void GetTiltAndAzimuth(const NVec3& normal, float& tilt, float& azimuth) {
+    tilt = normal.AngleWith(kUpAxis) * kDegreesPerRadian + 0.0f;
+    NVec3 flat(normal.x, normal.y, 0.0f);
+    if (flat.IsEqual(ZeroVector)) {
+        azimuth = 0.0f;
+        return;
+    }
+    // Rounding must not carry a face looking along -y across the -180/180 seam.
+    if (std::fabs(flat.x) < 1e-6f) flat.x = 0.0f;
+    const float angle = flat.AngleWith(kNorthAxis) * kDegreesPerRadian;
+    // Turning from +y towards +x counts negative, towards -x positive; + 0 turns -0 into 0.
+    azimuth = (flat.x >= 0.0f ? -angle : angle) + 0.0f;
+}
+
 void NRS3D::DefineData(int& code, NString& message) {
     code = 0;
     for (auto& line : m_lines) {
@@ -239,15 +253,7 @@ void NRS3D::DefineData(int& code, NString& message) {
         line->GetNormal(normal);
         if (normal.IsEqual(ZeroVector)) continue;
         Normal = normal;
-        Tilt = normal.AngleWith(kUpAxis) * kDegreesPerRadian;
-        const NVec3 flat(normal.x, normal.y, 0.0f);
-        if (flat.IsEqual(ZeroVector)) {
-            Azimuth = 0.0f;
-        } else {
-            const float angle = flat.AngleWith(kNorthAxis) * kDegreesPerRadian;
-            // + 0 turns the -0 of a north-facing plane into 0.
-            Azimuth = flat.x >= 0.0f ? -angle + 0.0f : 180.0f - angle;
-        }
+        GetTiltAndAzimuth(normal, Tilt, Azimuth);
         break;
     }
     Defined = 1;

@@ -156,6 +156,11 @@ bool IntersectPolygons(const NRL3D& a, const NRL3D& b, int& code, NString& messa
 // outside, or fills one of its notches, is not enclosed.
 bool EnclosesInteriorOf(const NRL3D& container, const NRL3D& region);
 
+// Tilt and azimuth of an outward normal, in degrees: tilt 0 facing up; azimuth 0
+// for a face looking along +y, -90 along +x, 90 along -x and -180 along -y,
+// continuous between the cardinal points (0 for a horizontal face).
+void GetTiltAndAzimuth(const NVec3& normal, float& tilt, float& azimuth);
+
 // A list of planes, the same as the converter's region list.
 using NRS3DList = std::vector<std::shared_ptr<NRS3D>>;
 

@@ -81,8 +81,9 @@ int32_t g_pointCounter = 0;
 constexpr int kCounterCount = static_cast<int>(NSkeletonCounter::Door) + 1;
 int32_t g_counters[kCounterCount] = {};
 const char* const kCounterPrefixes[kCounterCount] = {
-    "LENGTH_",      "SLOPE", "AZIMUTH", "DIMENSION",           "AREA",          "PANEL", "POLYGON",
-    "LOWER_FLOOR_", "INTERMEDIATE_FLOOR_", "UPPER_FLOOR_", "WALL_", "WIND_", "DOOR_",
+    "LENGTH_", "SLOPE",   "AZIMUTH",      "DIMENSION",           "AREA",
+    "PANEL",   "POLYGON", "LOWER_FLOOR_", "INTERMEDIATE_FLOOR_", "UPPER_FLOOR_",
+    "WALL_",   "WIND_",   "DOOR_",
 };
 
 // ---- Element types -------------------------------------------------------------
@@ -101,7 +102,7 @@ struct NElementType {
 
 // The five wall and floor kinds, each allowed once, in the order missing ones are added.
 const NString* const kSurfaceTypes[] = {&NS_EWALL_TYPE, &NS_IWALL_TYPE, &NS_LFLOOR_TYPE, &NS_IFLOOR_TYPE,
-                                         &NS_UFLOOR_TYPE};
+                                        &NS_UFLOOR_TYPE};
 constexpr int kEWall = 0;
 constexpr int kIWall = 1;
 constexpr int kLFloor = 2;
@@ -127,21 +128,22 @@ double Dot(const NVec3& a, const NVec3& b) {
 NVec3 Unit(const NVec3& v) {
     const double length = std::sqrt(Dot(v, v));
     if (!(length > 0.0)) return ZeroVector;
-    return NVec3(static_cast<float>(v.x / length), static_cast<float>(v.y / length), static_cast<float>(v.z / length));
+    return NVec3(static_cast<float>(v.x / length), static_cast<float>(v.y / length),
+                 static_cast<float>(v.z / length));
 }
 
-// Net area of a ring seen along its normal: a signed fan, so that a hole joined
-// by a bridge counts against the area around it.
-float RingArea(const std::vector<NVec3>& ring, const NVec3& normal) {
-    double sum = 0.0;
-    for (size_t k = 1; k + 1 < ring.size(); ++k) sum += Dot((ring[k] - ring[0]).Cross(ring[k + 1] - ring[0]), normal);
-    return static_cast<float>(std::fabs(sum) * 0.5);
-}
-
+// Area by a signed fan seen along the normal, so that a hole joined by a
+// bridge counts against the area around it.
 double SignedRingArea(const std::vector<NVec3>& ring, const NVec3& normal) {
     double sum = 0.0;
-    for (size_t k = 1; k + 1 < ring.size(); ++k) sum += Dot((ring[k] - ring[0]).Cross(ring[k + 1] - ring[0]), normal);
+    for (size_t k = 1; k + 1 < ring.size(); ++k)
+        sum += Dot((ring[k] - ring[0]).Cross(ring[k + 1] - ring[0]), normal);
     return sum * 0.5;
+}
+
+// Net area of a ring, bridged holes taken off.
+float RingArea(const std::vector<NVec3>& ring, const NVec3& normal) {
+    return static_cast<float>(std::fabs(SignedRingArea(ring, normal)));
 }
 
 // Points of a polygon without the closing repeat of its first point.
@@ -191,7 +193,8 @@ struct NFaceFrame {
     NVec3 origin, u, v;
 
     explicit NFaceFrame(const NVec3& normal, const NVec3& at) : origin(at) {
-        const NVec3 reference = std::fabs(normal.z) < 0.9f ? NVec3(0.0f, 0.0f, 1.0f) : NVec3(1.0f, 0.0f, 0.0f);
+        const NVec3 reference =
+            std::fabs(normal.z) < 0.9f ? NVec3(0.0f, 0.0f, 1.0f) : NVec3(1.0f, 0.0f, 0.0f);
         u = Unit(normal.Cross(reference));
         v = normal.Cross(u);
     }
@@ -226,23 +229,6 @@ bool IsReversedTwin(const std::vector<NVec3>& a, const std::vector<NVec3>& b) {
         if (same) return true;
     }
     return false;
-}
-
-// Tilt and azimuth of an outward normal, in degrees: azimuth 0 for a face
-// looking along +y, -90 along +x, 90 along -x and -180 along -y.
-void TiltAndAzimuth(const NVec3& normal, float& tilt, float& azimuth) {
-    tilt = normal.AngleWith(NVec3(0.0f, 0.0f, 1.0f)) * RAD_TO_DEG + 0.0f;
-    NVec3 flat(normal.x, normal.y, 0.0f);
-    if (flat.IsEqual(ZeroVector)) {
-        azimuth = 0.0f;
-        return;
-    }
-    // Rounding must not carry a face looking along -y across the -180/180 seam.
-    if (std::fabs(flat.x) < 1e-6f) flat.x = 0.0f;
-    const float angle = flat.AngleWith(NVec3(0.0f, 1.0f, 0.0f)) * RAD_TO_DEG;
-    // Turning from +y towards +x counts negative, towards -x positive, so that the
-    // azimuth follows the face round without a jump between the cardinal points.
-    azimuth = (flat.x >= 0.0f ? -angle : angle) + 0.0f;
 }
 
 // "x;y;z" of a point; -0 is written 0, so that one place keeps one text.
@@ -341,10 +327,12 @@ bool CutWallOpenings(const NSkeletonFace& wall, std::vector<std::vector<NVec3>>&
             const bool low = h[k] < (box.h0 + box.h1) * 0.5;
             (left ? (low ? box.lb : box.lt) : (low ? box.rb : box.rt)) = k;
         }
-        if (box.s0 < -tolS || box.s1 > length + tolS || box.h0 < -tolH || box.h1 > height + tolH) return false;
+        if (box.s0 < -tolS || box.s1 > length + tolS || box.h0 < -tolH || box.h1 > height + tolH)
+            return false;
         boxes.push_back(box);
     }
-    std::sort(boxes.begin(), boxes.end(), [](const NOpeningBox& x, const NOpeningBox& y) { return x.s0 < y.s0; });
+    std::sort(boxes.begin(), boxes.end(),
+              [](const NOpeningBox& x, const NOpeningBox& y) { return x.s0 < y.s0; });
     for (size_t k = 1; k < boxes.size(); ++k)
         if (boxes[k].s0 < boxes[k - 1].s1 - tolS) return false;
 
@@ -405,7 +393,6 @@ struct NSkeletonPlane {
     std::shared_ptr<NRS3D> lines;
     NRS3D regions;
     NString name;
-    NString vectorName;
     NVec3 vector;
     int levels = 1;
     int firstVolume = 0;
@@ -422,7 +409,7 @@ public:
 
 private:
     bool Failed() const { return m_code != 0; }
-    // Ends the step with an error already added to the list.
+    // Adds the error and ends the step.
     void Fail(int code, const NString& subject, const NString& detail = NS_EMPTY) {
         m_data.AddErrorMessage(code, subject, detail);
         m_code = code;
@@ -499,9 +486,10 @@ void NSkeletonRun::Run() {
 // line to expand again; their entities stay for this run.
 void NSkeletonRun::RemoveInputClasses() {
     const std::pair<const NString*, bool> classes[] = {
-        {&NS_UFLOOR_TYPE, false}, {&NS_IFLOOR_TYPE, false}, {&NS_LFLOOR_TYPE, false}, {&NS_EWALL_TYPE, false},
-        {&NS_IWALL_TYPE, false},  {&NS_WINDOW_TYPE, false}, {&NS_DOOR_TYPE, false},   {&NS_LINE, true},
-        {&NS_POLYLINE, true},     {&NS_SKELETON, true},     {&NS_VECTOR, true},       {&NS_TRANSLATION, false},
+        {&NS_UFLOOR_TYPE, false}, {&NS_IFLOOR_TYPE, false}, {&NS_LFLOOR_TYPE, false},
+        {&NS_EWALL_TYPE, false},  {&NS_IWALL_TYPE, false},  {&NS_WINDOW_TYPE, false},
+        {&NS_DOOR_TYPE, false},   {&NS_LINE, true},         {&NS_POLYLINE, true},
+        {&NS_SKELETON, true},     {&NS_VECTOR, true},       {&NS_TRANSLATION, false},
     };
     for (const auto& entry : classes) m_data.RemoveCommandsOfClass(*entry.first, entry.second);
 }
@@ -561,10 +549,13 @@ void NSkeletonRun::BuildElementTypes() {
         record.height = m_data.GetArgumentValueOfType(entity, 0, NS_HEIGHT);
         record.sandwich = m_data.GetArgumentNameOfType(entity, 0, NS_SANDWICH);
         if (entity.Type.IsEqual(NS_WINDOW_TYPE)) {
-            if (record.width.IsEqual(NS_MARK_T)) m_data.AddErrorMessage(kMissingTypeArgument, entity.Name, NS_WIDTH);
-            if (record.height.IsEqual(NS_MARK_T)) m_data.AddErrorMessage(kMissingTypeArgument, entity.Name, NS_HEIGHT);
+            if (record.width.IsEqual(NS_MARK_T))
+                m_data.AddErrorMessage(kMissingTypeArgument, entity.Name, NS_WIDTH);
+            if (record.height.IsEqual(NS_MARK_T))
+                m_data.AddErrorMessage(kMissingTypeArgument, entity.Name, NS_HEIGHT);
         }
-        if (record.sandwich.IsEqual(NS_MARK_T)) m_data.AddErrorMessage(kMissingTypeArgument, entity.Name, NS_SANDWICH);
+        if (record.sandwich.IsEqual(NS_MARK_T))
+            m_data.AddErrorMessage(kMissingTypeArgument, entity.Name, NS_SANDWICH);
         bool widthOk = false, heightOk = false;
         record.w = record.width.ToReal(&widthOk);
         record.h = record.height.ToReal(&heightOk);
@@ -664,7 +655,6 @@ void NSkeletonRun::ReadSkeleton(const NNFmtEntity& skeleton) {
     plane.lines = std::make_shared<NRS3D>();
     plane.lines->Name = skeleton.Name;
     plane.name = skeleton.Name;
-    plane.vectorName = vector->Name;
     plane.vector = step;
     plane.levels = skeleton.Count;
     m_data.GetRegions().push_back(plane.lines);
@@ -745,7 +735,8 @@ void NSkeletonRun::BuildPlaneRegions() {
             if (region.Open || region.Inclusion != kInclusionInternal) continue;
             if (!(region.Area > 0.0f)) {
                 // A sliver would become a volume of no size.
-                m_data.AddWarning(0, NString(m_data.GetFrenchFlag() ? "R\xE9gion de surface nulle ignor\xE9" "e pour "
+                m_data.AddWarning(0, NString(m_data.GetFrenchFlag() ? "R\xE9gion de surface nulle ignor\xE9"
+                                                                      "e pour "
                                                                     : "Region of zero area skipped for ") +
                                          plane.name);
                 continue;
@@ -784,21 +775,24 @@ void NSkeletonRun::TestCrossingPlanes() {
     }
     for (size_t a = 0; a < extents.size(); ++a) {
         for (size_t b = a + 1; b < extents.size(); ++b) {
-            const double overlap = std::min(extents[a].z1, extents[b].z1) - std::max(extents[a].z0, extents[b].z0);
+            const double overlap =
+                std::min(extents[a].z1, extents[b].z1) - std::max(extents[a].z0, extents[b].z0);
             if (!(overlap > kLengthBound)) continue;
             for (size_t i = 0; i < extents[a].regions.size(); ++i) {
                 for (size_t j = 0; j < extents[b].regions.size(); ++j) {
                     const auto& bi = extents[a].bounds[i];
                     const auto& bj = extents[b].bounds[j];
                     // Regions that only touch along an edge do not cross.
-                    if (!(std::min(bi.second.x, bj.second.x) - std::max(bi.first.x, bj.first.x) > kLengthBound) ||
-                        !(std::min(bi.second.y, bj.second.y) - std::max(bi.first.y, bj.first.y) > kLengthBound))
+                    if (!(std::min(bi.second.x, bj.second.x) - std::max(bi.first.x, bj.first.x) >
+                          kLengthBound) ||
+                        !(std::min(bi.second.y, bj.second.y) - std::max(bi.first.y, bj.first.y) >
+                          kLengthBound))
                         continue;
                     int code = 0, classCode = 0;
                     NString message;
                     NRS3D out;
-                    const bool interact =
-                        IntersectPolygons(extents[a].regions[i], extents[b].regions[j], code, message, out, classCode);
+                    const bool interact = IntersectPolygons(extents[a].regions[i], extents[b].regions[j],
+                                                            code, message, out, classCode);
                     if (code != 0) {
                         FailWithText(code, message);
                         return;
@@ -855,6 +849,20 @@ void NSkeletonRun::BuildRegionVolumes(NSkeletonPlane& plane, int r) {
             const NRS3DRecord& record = plane.lines->Records[static_cast<size_t>(o)];
             placed[static_cast<size_t>(k)].push_back({record.a, record.b, t});
         }
+        // Openings of one wall may touch but not overlap.
+        const float length = (b - a).Length();
+        std::vector<std::pair<float, float>> spans;
+        for (const NPlacedOpening& opening : placed[static_cast<size_t>(k)]) {
+            if (opening.type < 0) continue;
+            const float half = m_types[static_cast<size_t>(opening.type)].w * 0.5f;
+            spans.emplace_back(opening.t * length - half, opening.t * length + half);
+        }
+        std::sort(spans.begin(), spans.end());
+        for (size_t o = 1; o < spans.size(); ++o) {
+            if (spans[o].first >= spans[o - 1].second - kLengthBound * std::max(1.0f, length)) continue;
+            FailWithText(kOpeningOutside, MessageText(kOpeningOutside, plane.name));
+            return;
+        }
     }
 
     for (int level = 0; level < plane.levels; ++level) {
@@ -896,9 +904,11 @@ void NSkeletonRun::BuildRegionVolumes(NSkeletonPlane& plane, int r) {
             const NVec3& b = ring[static_cast<size_t>((k + 1) % segments)];
             const NString wallName = NString("WALL_").PlusInt(k) + "_" + NString(level);
             if (upward)
-                m_data.AddSkeletonFace(index, other, a, b, bottom, top, true, wallName, volume, m_code, m_message);
+                m_data.AddSkeletonFace(index, other, a, b, bottom, top, true, wallName, volume, m_code,
+                                       m_message);
             else
-                m_data.AddSkeletonFace(index, other, b, a, bottom, top, true, wallName, volume, m_code, m_message);
+                m_data.AddSkeletonFace(index, other, b, a, bottom, top, true, wallName, volume, m_code,
+                                       m_message);
             if (Failed()) return;
 
             const NVec3 along = b - a;
@@ -955,11 +965,13 @@ void NSkeletonRun::MatchSharedFaces() {
     for (size_t oi = 0; oi < order.size() && !Failed(); ++oi) {
         const NSkeletonVolume& first = m_volumes[static_cast<size_t>(order[oi])];
         NVec3 low = first.low, high = first.high;
-        Widen(low, high, kLengthBound * std::max(1.0f, std::fabs(high.x) + std::fabs(high.y) + std::fabs(high.z)));
+        Widen(low, high,
+              kLengthBound * std::max(1.0f, std::fabs(high.x) + std::fabs(high.y) + std::fabs(high.z)));
         for (size_t oj = oi + 1; oj < order.size() && !Failed(); ++oj) {
             const NSkeletonVolume& second = m_volumes[static_cast<size_t>(order[oj])];
             if (second.low.x > high.x) break;
-            if (second.skeleton == first.skeleton || !BoundsOverlap(low, high, second.low, second.high)) continue;
+            if (second.skeleton == first.skeleton || !BoundsOverlap(low, high, second.low, second.high))
+                continue;
             MatchVolumePair(std::min(order[oi], order[oj]), std::max(order[oi], order[oj]));
         }
     }
@@ -977,7 +989,8 @@ void NSkeletonRun::MatchVolumePair(int i, int j) {
         const int faceCount = static_cast<int>(m_volumes[static_cast<size_t>(i)].faces.size());
         for (int fi = 0; fi < faceCount && !matched && !Failed(); ++fi) {
             const int otherCount = static_cast<int>(m_volumes[static_cast<size_t>(j)].faces.size());
-            for (int gi = 0; gi < otherCount && !matched && !Failed(); ++gi) matched = MatchFaces(i, fi, j, gi);
+            for (int gi = 0; gi < otherCount && !matched && !Failed(); ++gi)
+                matched = MatchFaces(i, fi, j, gi);
         }
         if (!matched || Failed()) return;
     }
@@ -1001,7 +1014,8 @@ bool NSkeletonRun::MatchFaces(int i, int fi, int j, int gi) {
     Widen(lowF, highF, kLengthBound * scale);
     if (!BoundsOverlap(lowF, highF, lowG, highG)) return false;
     if (std::fabs(f.normal.Dot(g.points.front() - f.points.front())) >= kLengthBound * scale) return false;
-    if (RingArea(f.points, f.normal) < kSmallestSharedArea || RingArea(g.points, g.normal) < kSmallestSharedArea)
+    if (RingArea(f.points, f.normal) < kSmallestSharedArea ||
+        RingArea(g.points, g.normal) < kSmallestSharedArea)
         return false;
 
     if (IsReversedTwin(f.points, g.points)) {
@@ -1015,26 +1029,28 @@ bool NSkeletonRun::MatchFaces(int i, int fi, int j, int gi) {
     int code = 0, classCode = 0;
     NString message;
     NRS3D out;
-    IntersectPolygons(LoopOf(f.points, i, kNoVolume), LoopOf(g.points, j, kNoVolume), code, message, out, classCode);
+    IntersectPolygons(LoopOf(f.points, i, kNoVolume), LoopOf(g.points, j, kNoVolume), code, message, out,
+                      classCode);
     if (code != 0) {
         FailWithText(code, message);
         return false;
     }
     // Regions come oriented as f, behind them f's volume where they lie in f and
     // in front g's volume where they lie in g.
-    struct NPiece {
+    struct NFragment {
         std::vector<NVec3> ring;
         bool inF, inG;
     };
-    std::vector<NPiece> pieces;
+    std::vector<NFragment> fragments;
     bool shared = false;
     for (int r = 0; r < out.GetLineCount(); ++r) {
         const NRL3D& region = *out.GetLine(r);
-        NPiece piece{RingOf(region), region.VolumeInt == i, region.VolumeExt == j};
-        if (piece.ring.size() < 3 || RingArea(piece.ring, f.normal) < kSmallestSharedArea) continue;
-        if (SignedRingArea(piece.ring, f.normal) < 0.0) std::reverse(piece.ring.begin(), piece.ring.end());
-        shared = shared || (piece.inF && piece.inG);
-        pieces.push_back(std::move(piece));
+        NFragment fragment{RingOf(region), region.VolumeInt == i, region.VolumeExt == j};
+        if (fragment.ring.size() < 3 || RingArea(fragment.ring, f.normal) < kSmallestSharedArea) continue;
+        if (SignedRingArea(fragment.ring, f.normal) < 0.0)
+            std::reverse(fragment.ring.begin(), fragment.ring.end());
+        shared = shared || (fragment.inF && fragment.inG);
+        fragments.push_back(std::move(fragment));
     }
     if (!shared) return false;
 
@@ -1045,26 +1061,26 @@ bool NSkeletonRun::MatchFaces(int i, int fi, int j, int gi) {
     gTemplate.points.clear();
     gTemplate.openings.clear();
     gTemplate.quad = false;
-    std::vector<NSkeletonFace> fPieces, gPieces;
-    std::vector<int> twinOfF;  // per f piece, its g piece or -1
-    for (const NPiece& piece : pieces) {
+    std::vector<NSkeletonFace> fFragments, gFragments;
+    std::vector<int> twinOfF;  // per f fragment, its g fragment or -1
+    for (const NFragment& fragment : fragments) {
         int twin = -1;
-        if (piece.inG) {
+        if (fragment.inG) {
             NSkeletonFace face = gTemplate;
-            face.points.assign(piece.ring.rbegin(), piece.ring.rend());
-            face.other = piece.inF ? i : kNoVolume;
-            twin = static_cast<int>(gPieces.size());
-            gPieces.push_back(std::move(face));
+            face.points.assign(fragment.ring.rbegin(), fragment.ring.rend());
+            face.other = fragment.inF ? i : kNoVolume;
+            twin = static_cast<int>(gFragments.size());
+            gFragments.push_back(std::move(face));
         }
-        if (piece.inF) {
+        if (fragment.inF) {
             NSkeletonFace face = fTemplate;
-            face.points = piece.ring;
-            face.other = piece.inG ? j : kNoVolume;
-            fPieces.push_back(std::move(face));
-            twinOfF.push_back(piece.inG ? twin : -1);
+            face.points = fragment.ring;
+            face.other = fragment.inG ? j : kNoVolume;
+            fFragments.push_back(std::move(face));
+            twinOfF.push_back(fragment.inG ? twin : -1);
         }
     }
-    // Openings follow the piece that holds their centre; those of a shared piece
+    // Openings follow the fragment that holds their centre; those of a shared fragment
     // go to its twin in the higher volume, which is the one written.
     auto distribute = [](std::vector<NSkeletonOpening>& openings, std::vector<NSkeletonFace>& targets,
                          const NVec3& normal) {
@@ -1080,26 +1096,28 @@ bool NSkeletonRun::MatchFaces(int i, int fi, int j, int gi) {
         }
         return host;
     };
-    const std::vector<int> fHosts = distribute(f.openings, fPieces, f.normal);
+    const std::vector<int> fHosts = distribute(f.openings, fFragments, f.normal);
     for (size_t o = 0; o < f.openings.size(); ++o) {
         const int host = fHosts[o];
         if (host < 0) continue;
         const int twin = twinOfF[static_cast<size_t>(host)];
         if (twin >= 0)
-            MoveOpening(std::move(f.openings[o]), gPieces[static_cast<size_t>(twin)]);
+            MoveOpening(std::move(f.openings[o]), gFragments[static_cast<size_t>(twin)]);
         else
-            fPieces[static_cast<size_t>(host)].openings.push_back(std::move(f.openings[o]));
+            fFragments[static_cast<size_t>(host)].openings.push_back(std::move(f.openings[o]));
     }
-    const std::vector<int> gHosts = distribute(g.openings, gPieces, g.normal);
+    const std::vector<int> gHosts = distribute(g.openings, gFragments, g.normal);
     for (size_t o = 0; o < g.openings.size(); ++o)
-        if (gHosts[o] >= 0) gPieces[static_cast<size_t>(gHosts[o])].openings.push_back(std::move(g.openings[o]));
+        if (gHosts[o] >= 0)
+            gFragments[static_cast<size_t>(gHosts[o])].openings.push_back(std::move(g.openings[o]));
 
     auto replace = [](std::vector<NSkeletonFace>& faces, int at, std::vector<NSkeletonFace>& with) {
         faces.erase(faces.begin() + at);
-        faces.insert(faces.begin() + at, std::make_move_iterator(with.begin()), std::make_move_iterator(with.end()));
+        faces.insert(faces.begin() + at, std::make_move_iterator(with.begin()),
+                     std::make_move_iterator(with.end()));
     };
-    replace(m_volumes[static_cast<size_t>(j)].faces, gi, gPieces);
-    replace(m_volumes[static_cast<size_t>(i)].faces, fi, fPieces);
+    replace(m_volumes[static_cast<size_t>(j)].faces, gi, gFragments);
+    replace(m_volumes[static_cast<size_t>(i)].faces, fi, fFragments);
     return true;
 }
 
@@ -1123,7 +1141,8 @@ bool NSkeletonRun::CutOpenings(const NSkeletonFace& face, std::vector<std::vecto
     }
     if (face.quad) {
         if (CutWallOpenings(face, bodies)) return true;
-        FailWithText(kOpeningOutside, MessageText(kOpeningOutside, m_volumes[static_cast<size_t>(face.own)].name));
+        FailWithText(kOpeningOutside,
+                     MessageText(kOpeningOutside, m_volumes[static_cast<size_t>(face.own)].name));
         return false;
     }
     // A wall cut by the matching: the plane geometry traces what is left.
@@ -1172,8 +1191,8 @@ void NSkeletonRun::WriteFaces() {
     }
 }
 
-void NSkeletonRun::WriteFace(const NSkeletonVolume& volume, int own, int other, const std::vector<NVec3>& ring,
-                             const NVec3& normal, int kind, int type) {
+void NSkeletonRun::WriteFace(const NSkeletonVolume& volume, int own, int other,
+                             const std::vector<NVec3>& ring, const NVec3& normal, int kind, int type) {
     if (kind == kWindowKind && other != kNoVolume) {
         FailWithText(kInternalWindow, MessageText(kInternalWindow, NS_EMPTY));
         return;
@@ -1195,7 +1214,7 @@ void NSkeletonRun::WriteFace(const NSkeletonVolume& volume, int own, int other, 
         points.push_back(name);
     }
     float tilt = 0.0f, azimuth = 0.0f;
-    TiltAndAzimuth(normal, tilt, azimuth);
+    GetTiltAndAzimuth(normal, tilt, azimuth);
     const NString area = NNFmtData::MakeSkeletonName(NSkeletonCounter::Area);
     const NString polygon = NNFmtData::MakeSkeletonName(NSkeletonCounter::Polygon);
     const NString slope = NNFmtData::MakeSkeletonName(NSkeletonCounter::Slope);
@@ -1209,9 +1228,11 @@ void NSkeletonRun::WriteFace(const NSkeletonVolume& volume, int own, int other, 
     if (kind == kWindowKind || kind == kDoorKind) {
         const NElementType& record = m_types[static_cast<size_t>(type)];
         const bool window = kind == kWindowKind;
-        const NString name = NNFmtData::MakeSkeletonName(window ? NSkeletonCounter::Window : NSkeletonCounter::Door);
+        const NString name =
+            NNFmtData::MakeSkeletonName(window ? NSkeletonCounter::Window : NSkeletonCounter::Door);
         Emit(NS_ADD, name, window ? NS_WINDOW : NS_DOOR,
-             NNFmtData::BuildSkeletonCommand(record.panel, orientation, slope, volume.name, otherName, polygon));
+             NNFmtData::BuildSkeletonCommand(record.panel, orientation, slope, volume.name, otherName,
+                                             polygon));
         return;
     }
     const bool wall = tilt > 45.0f && tilt < 135.0f;
@@ -1269,7 +1290,8 @@ void NNFmtData::ProcessSkeletonLine(const NNFmtEntity& line, NRS3D& plane, int& 
             NVec3 point;
             bool ok = argument->Arg.GetCount() == 3;
             float c[3] = {0.0f, 0.0f, 0.0f};
-            for (int k = 0; k < argument->Arg.GetCount() && k < 3 && ok; ++k) c[k] = argument->Arg[k].ToReal(&ok);
+            for (int k = 0; k < argument->Arg.GetCount() && k < 3 && ok; ++k)
+                c[k] = argument->Arg[k].ToReal(&ok);
             if (!ok) {
                 AddErrorMessage(code = kNotNumerical, argument->Name);
                 return;
@@ -1282,7 +1304,8 @@ void NNFmtData::ProcessSkeletonLine(const NNFmtEntity& line, NRS3D& plane, int& 
             }
             const int k = static_cast<int>(pending.size());
             for (int j = 1; j <= k; ++j) {
-                plane.Points.Append(last + (point - last) * (static_cast<float>(j) / static_cast<float>(k + 1)));
+                plane.Points.Append(last +
+                                    (point - last) * (static_cast<float>(j) / static_cast<float>(k + 1)));
                 NRS3DRecord record;
                 record.a = pending[static_cast<size_t>(j - 1)].first;
                 record.b = pending[static_cast<size_t>(j - 1)].second;

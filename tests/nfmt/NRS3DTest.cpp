@@ -323,3 +323,24 @@ TEST(NRS3D, IntersectCoplanarPlanesReplacesInteractingPairsUntilSettled) {
     EXPECT_FALSE(IntersectCoplanarPlanes(planes, code, message));
     EXPECT_EQ(code, 0);
 }
+
+TEST(NRS3DOrientation, AzimuthFollowsTheFaceRoundWithoutJumps) {
+    struct Case {
+        NVec3 normal;
+        float tilt, azimuth;
+    };
+    const float d = 0.70710678f;
+    const Case cases[] = {
+        {NVec3(0, 1, 0), 90, 0},     {NVec3(1, 0, 0), 90, -90},   {NVec3(-1, 0, 0), 90, 90},
+        {NVec3(0, -1, 0), 90, 180},  {NVec3(d, d, 0), 90, -45},   {NVec3(-d, d, 0), 90, 45},
+        {NVec3(-d, -d, 0), 90, 135}, {NVec3(d, -d, 0), 90, -135}, {NVec3(0, 0, 1), 0, 0},
+        {NVec3(0, 0, -1), 180, 0},
+    };
+    for (const Case& c : cases) {
+        float tilt = -1, azimuth = -1;
+        GetTiltAndAzimuth(c.normal, tilt, azimuth);
+        EXPECT_NEAR(tilt, c.tilt, 1e-3) << c.normal.x << " " << c.normal.y << " " << c.normal.z;
+        EXPECT_NEAR(std::fabs(azimuth) == 180.0f ? 180.0f : azimuth, c.azimuth, 1e-3)
+            << c.normal.x << " " << c.normal.y;
+    }
+}
