@@ -476,6 +476,21 @@ NString NString::SubString(int index, int n) const {
 
 int NString::GetInt(bool* ok) const {
     if (ok) *ok = false;
+    // Plain integers (the cells of every data row) are read without a working copy.
+    {
+        const char* p = GetText();
+        const int n = GetLength();
+        const int first = n > 0 && p[0] == '-' ? 1 : 0;
+        if (n - first >= 1 && n - first <= 9) {
+            int value = 0;
+            int i = first;
+            for (; i < n && IsDigit(p[i]); ++i) value = value * 10 + (p[i] - '0');
+            if (i == n) {
+                if (ok) *ok = true;
+                return first ? -value : value;
+            }
+        }
+    }
     if (IsBlank()) return 0;
     NString copy(*this);
     copy.TrimSpaces();

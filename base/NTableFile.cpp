@@ -256,7 +256,7 @@ int NTableFile::WriteDataToFile(const NString& path, bool decimalComma) {
         for (int c = 0; c < row.GetCount(); ++c) {
             if (c > 0) line.push_back('\t');
             const size_t start = line.size();
-            line.append(row.GetAt(c).GetText());
+            line.append(row.GetAt(c).GetText(), static_cast<size_t>(row.GetAt(c).GetLength()));
             if (decimalComma) {
                 const size_t dot = line.find('.', start);
                 if (dot != std::string::npos) line[dot] = ',';
