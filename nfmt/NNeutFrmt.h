@@ -23,6 +23,9 @@ struct NTextTriple {
 };
 
 // One glazing record of the WINDOW 4 library, its values kept as texts.
+// A percentage text: the value cut toward zero, stopped at the int limits, 0 when not finite.
+NString TruncatedPercentText(double percent);
+
 struct NW4Window {
     static constexpr int kMaxLayers = 5;
 

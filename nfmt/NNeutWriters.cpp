@@ -64,17 +64,7 @@ private:
 // trunc(ratio * 100), taken in double from the single-precision number, so that
 // 0.29 gives 28 as the float 0.29 does; out-of-range results stop at the int limits.
 NString TruncatedPercent(const NString& ratio) {
-    const double percent = static_cast<double>(ratio.ToReal()) * 100.0;
-    int value = 0;
-    if (std::isfinite(percent)) {
-        if (percent >= static_cast<double>(INT_MAX))
-            value = INT_MAX;
-        else if (percent <= static_cast<double>(INT_MIN))
-            value = INT_MIN;
-        else
-            value = static_cast<int>(percent);
-    }
-    return NString(value);
+    return TruncatedPercentText(static_cast<double>(ratio.ToReal()) * 100.0);
 }
 
 NString Join(const NString& a, const NString& b) {

@@ -72,28 +72,10 @@ NVec3 FromFrame(const NVec3& p, const NVec3& origin, const NVec3& u, const NVec3
                  static_cast<float>(origin.z + a * u.z + b * v.z + c * w.z));
 }
 
-// Even-odd test in the horizontal frame, exact enough for points taken well
-// inside a region; the winding sum of NRL3D::IsPointInside loses short edges
-// seen from afar.
-bool EnclosesPoint(const NRL3D& polygon, const NVec3& point) {
-    const int n = polygon.GetPointCount();
-    bool inside = false;
-    for (int k = 0; k + 1 < n; ++k) {
-        const NVec3& a = polygon.Points[k];
-        const NVec3& b = polygon.Points[k + 1];
-        if ((a.y > point.y) == (b.y > point.y)) continue;
-        const double x = a.x + (static_cast<double>(point.y) - a.y) * (static_cast<double>(b.x) - a.x) /
-                                   (static_cast<double>(b.y) - a.y);
-        if (x > point.x) inside = !inside;
-    }
-    return inside;
-}
-
 }  // namespace
 
 bool EnclosesInteriorOf(const NRL3D& container, const NRL3D& region) {
-    NVec3 inside;
-    return region.GetInteriorPoint(inside) && EnclosesPoint(container, inside);
+    return container.ContainsInteriorOf(region);
 }
 
 NRS3D::NRS3D() {

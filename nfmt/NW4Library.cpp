@@ -65,17 +65,7 @@ NString GlazedPercent(const NW4Window& w) {
         static_cast<double>(w.GlassWidth.ToReal()) * static_cast<double>(w.GlassHeight.ToReal());
     const double total =
         static_cast<double>(w.TotalWidth.ToReal()) * static_cast<double>(w.TotalHeight.ToReal());
-    const double percent = 100.0 * glass / (total + 0.0000001);
-    int value = 0;
-    if (std::isfinite(percent)) {
-        if (percent >= static_cast<double>(INT_MAX))
-            value = INT_MAX;
-        else if (percent <= static_cast<double>(INT_MIN))
-            value = INT_MIN;
-        else
-            value = static_cast<int>(percent);
-    }
-    return NString(value);
+    return TruncatedPercentText(100.0 * glass / (total + 0.0000001));
 }
 
 }  // namespace
@@ -226,4 +216,17 @@ bool NNeutFrmt::ReadW4LibRecords(std::vector<NW4Window>& records) {
     }
     if (scan.GetRecord().RecordIndex >= 0) emit(scan.GetRecord(), scan.GetRecord().RecordIndex);
     return true;
+}
+
+NString TruncatedPercentText(double percent) {
+    int value = 0;
+    if (std::isfinite(percent)) {
+        if (percent >= static_cast<double>(INT_MAX))
+            value = INT_MAX;
+        else if (percent <= static_cast<double>(INT_MIN))
+            value = INT_MIN;
+        else
+            value = static_cast<int>(percent);
+    }
+    return NString(value);
 }
