@@ -11,6 +11,7 @@
 #include "converter/NNFmtData.h"
 #include "nfmt/NVec3.h"
 #include "platform/NPlatform.h"
+#include "xml/NLinkXML.h"
 
 namespace {
 
@@ -27,6 +28,13 @@ void ConvertNeutralFile(const NConversionRequest& request) {
     data.ConvertNeutralToDORVEXFormat(request.input, request.output);
 }
 
+void ConvertNBDMFile(const NConversionRequest& request) {
+    NLinkXML link;
+    link.SetFrenchFlag(request.french ? 1 : 0);
+    link.GetErrors().SetFrenchFlag(request.french ? 1 : 0);
+    link.ConvertNBDMToDorvex(request.directory, request.input, request.output);
+}
+
 // The converters of these codes are not part of this build yet.
 void ReportNotAvailable(const char* code, const char* conversion) {
     PrintConsoleText(NString("Conversion code ") + code + " (" + conversion +
@@ -41,8 +49,8 @@ struct NConversion {
 
 // In the order the codes are compared; a null run is a converter still to come.
 const NConversion kConversions[] = {
-    {"1", "NBDM XML to Dorvex data", nullptr},
-    {"12", "NBDM XML to Dorvex data", nullptr},
+    {"1", "NBDM XML to Dorvex data", ConvertNBDMFile},
+    {"12", "NBDM XML to Dorvex data", ConvertNBDMFile},
     {"2", "Dorvex data to NBDM XML", nullptr},
     {"3", "TRNSYS building to Dorvex data", nullptr},
     {"4", "Zolt XML to Dorvex data", nullptr},

@@ -57,7 +57,7 @@ int NNeutFrmt::ReadDefaultDataFile(const NString& directory) {
     return result;
 }
 
-int NNeutFrmt::DefineDefaultValues() {
+int NNeutFrmt::DefineDefaultValues(bool withLibrary) {
     struct NDefault {
         NString name;
         const NString& type;
@@ -89,6 +89,7 @@ int NNeutFrmt::DefineDefaultValues() {
              NS_SEMICOLON + coating},
     };
     for (const NDefault& d : defaults) m_nfmt.AddCommandLine(NS_LET, d.name, d.type, d.value);
+    if (!withLibrary) return 0;
 
     // One glass layer per glazing, gas between them, the glass painting on both sides.
     std::vector<NW4Window> records;

@@ -127,7 +127,8 @@ public:
     // Reads directory + "default.txt"; 0 or the first error's code.
     int ReadDefaultDataFile(const NString& directory);
     // The default materials and values, then one glazing set per library record.
-    int DefineDefaultValues();
+    // withLibrary false: the default values alone, without the glazings of the library.
+    int DefineDefaultValues(bool withLibrary = true);
     // Where the default-data file is looked up: the working directory and '/'.
     static NString GetDefaultDataDirectory();
 

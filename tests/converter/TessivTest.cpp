@@ -257,8 +257,6 @@ TEST_F(TessivRun, ConversionCodes) {
         {"", "Bad Code -> \n"},          // missing rows read as empty texts
         {"\tx\n", "Bad Code -> \n"},     // so does a row without a first cell
         {"1,2\n", "Bad Code -> 1,2\n"},  // commas are kept
-        {"1\n", "Conversion code 1 (NBDM XML to Dorvex data) is not available in this build\n"},
-        {"12\n", "Conversion code 12 (NBDM XML to Dorvex data) is not available in this build\n"},
         {"2\r\n", "Conversion code 2 (Dorvex data to NBDM XML) is not available in this build\n"},
         {"3\n", "Conversion code 3 (TRNSYS building to Dorvex data) is not available in this build\n"},
         {"4\n", "Conversion code 4 (Zolt XML to Dorvex data) is not available in this build\n"},
@@ -444,6 +442,8 @@ TEST_F(TessivRun, ShippedExamplesConvert) {
     for (const auto& entry : fs::directory_iterator(m_dir / "examples")) {
         const fs::path commands = entry.path() / "command.txt";
         if (!fs::exists(commands)) continue;
+        // NBDM examples run from data/, beside the default data: see below.
+        if (std::ifstream(commands).get() == '1') continue;
         SCOPED_TRACE(commands.string());
         ++examples;
         const std::string relative = fs::relative(commands, m_dir).string();
@@ -459,6 +459,45 @@ TEST_F(TessivRun, ShippedExamplesConvert) {
         EXPECT_TRUE(NDorvexRows(m_dir / line).IsRead()) << line;
     }
     EXPECT_GT(examples, 0);
+}
+
+// ---- NBDM import (codes 1 and 12) ---------------------------------------------------
+
+TEST_F(TessivRun, ShippedNbdmExampleConvertsFromTheDataFolder) {
+    fs::copy(kRepository / "examples", m_dir / "examples", fs::copy_options::recursive);
+    fs::copy(kRepository / "data", m_dir / "data", fs::copy_options::recursive);
+    fs::create_directories(m_dir / "build");
+    NRun run = RunTessiv({"../examples/nbdm_two_zones/command.txt"}, m_dir / "data");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.console.find("Input  file : ../examples/nbdm_two_zones/house.xml\n"), std::string::npos)
+        << run.console;
+    EXPECT_NE(run.console.find("Step 7/7\n"), std::string::npos) << run.console;
+    EXPECT_EQ(run.console.find("## Error"), std::string::npos) << run.console;
+    NDorvexRows rows(m_dir / "build" / "nbdm_two_zones.dvx");
+    ASSERT_TRUE(rows.IsRead());
+    EXPECT_GE(rows.Find("OSFWAL", "South wall"), 0);
+    EXPECT_GE(rows.Find("OSFWND", "South window"), 0);
+}
+
+TEST_F(TessivRun, NbdmCodesFollowTheLanguageRow) {
+    fs::copy(kRepository / "data", m_dir, fs::copy_options::recursive);
+    const fs::path input = m_dir / "missing.xml";
+    const struct {
+        const char* code;
+        const char* language;
+        const char* heading;
+    } cases[] = {
+        {"1", "FR", "Fichier entr\xC3\xA9" "e : "},
+        {"12", "EN", "Input  file : "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::string console = Run(WriteCommands(c.code, input, m_dir / "out.dvx", c.language)).console;
+        EXPECT_NE(console.find(c.heading + input.string() + "\n"), std::string::npos) << console;
+        // The file is refused in step 1 and nothing is written.
+        EXPECT_EQ(console.find("Step 2/7"), std::string::npos) << console;
+        EXPECT_FALSE(fs::exists(m_dir / "out.dvx"));
+    }
 }
 
 }  // namespace
