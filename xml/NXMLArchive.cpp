@@ -546,6 +546,56 @@ int ParseTable(NTableFile& table, NXMLNode& root, void* context, NXMLParser::Rep
     return parser.Run(rows);
 }
 
+// The element tokens of a file exactly as the table's element-wise reader cuts
+// them, without a table row per element, so that no row limit caps the number
+// of elements. Lines end at LF, one CR before it (or at the end of the file)
+// dropping; a LF that ends a line belongs to the open element. A token ends at
+// its first NUL, as a cell text does. False when the file cannot be read.
+bool ReadElements(const NString& path, std::vector<std::string>& elements) {
+    elements.clear();
+    if (path.IsEmpty()) return false;
+    std::ifstream in(path.GetText(), std::ios::binary);
+    if (!in) return false;
+    std::string data;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        data.append(chunk, static_cast<size_t>(in.gcount()));
+    if (in.bad()) return false;
+
+    // Only a '/' right after '<' or right before '>' closes an element.
+    std::string current;
+    bool open = false;
+    bool closing = false;
+    char previous = '\0';
+    auto take = [&](char c) {
+        if (c == '<' && !open) {
+            current.clear();
+            open = true;
+        }
+        current.push_back(c);
+        if (c == '/' && previous == '<') closing = true;
+        if (c == '>' && previous == '/') closing = true;
+        if (c == '>' && closing && open) {
+            elements.push_back(current.substr(0, current.find('\0')));
+            open = false;
+            closing = false;
+        }
+        previous = c;
+    };
+    size_t start = 0;
+    while (start < data.size()) {
+        const size_t lf = data.find('\n', start);
+        const bool terminated = lf != std::string::npos;
+        size_t end = terminated ? lf : data.size();
+        if (end > start && data[end - 1] == '\r') --end;
+        for (size_t i = start; i < end; ++i) take(data[i]);
+        if (!terminated) break;
+        take('\n');
+        start = lf + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 NXMLArchive::NXMLArchive() = default;
@@ -565,13 +615,14 @@ int NXMLArchive::Read(const NString& fileName) {
     m_table.RemoveAllRows();
 
     ClearMessages();
-    code = m_table.ReadXmlFileByTags(fileName);
-    if (code == 0) {
-        code = Parse();
+    std::vector<std::string> elements;
+    if (ReadElements(fileName, elements)) {
+        m_root.RemoveAllChildren();
+        NXMLParser parser(m_root, this, ReportToArchive);
+        code = parser.Run(elements);
         if (code == 0) return 0;
     } else {
-        m_table.RemoveAllRows();
-        if (code != kCannotOpen) code = kFailure;
+        code = kCannotOpen;
     }
     const NString message(GetFrenchFlag() ? kReadErrorFrench : kReadErrorEnglish);
     AddError(code, NString(kReadPrefix) + message + " " + fileName);

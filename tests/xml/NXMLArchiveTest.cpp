@@ -168,6 +168,51 @@ TEST_F(NXMLArchiveFiles, LinesBeyondTheTableLimitsKeepTheirText) {
     }
 }
 
+// Whole walls on one line, in more elements than a table holds rows: the
+// element-wise read takes them all, up to an error in the very last one.
+TEST_F(NXMLArchiveFiles, OneLineBeyondTheRowLimitReadsWhole) {
+    const int rooms = 800;
+    const int walls = 49;
+    auto document = [&](const std::string& lastEndTag) {
+        std::string text = std::string(kProlog) + "<Building>";
+        for (int r = 0; r < rooms; ++r) {
+            text += "<Room Name=\"R" + std::to_string(r) + "\">";
+            for (int w = 0; w < walls; ++w) {
+                const bool last = r == rooms - 1 && w == walls - 1;
+                text += "<Wall>" + std::to_string(r * walls + w) + (last ? lastEndTag : "</Wall>");
+            }
+            text += "</Room>";
+        }
+        return text + "</Building>\r\n";
+    };
+    ASSERT_GT(rooms * (walls + 1), 32767);
+
+    NXMLArchive archive;
+    archive.SetFrenchFlag(0);
+    ASSERT_EQ(archive.Read(Write("whole.xml", document("</Wall>"))), 0);
+    EXPECT_EQ(archive.GetErrorCount(), 0);
+    const NXMLNode& root = archive.GetRoot();
+    ASSERT_EQ(root.GetChildCount(), 2);
+    const NXMLNode& building = *root.GetChild(1);
+    EXPECT_STREQ(building.GetName().GetText(), "Building");
+    EXPECT_TRUE(building.IsClosed());
+    ASSERT_EQ(building.GetChildCount(), rooms);
+    for (int r = 0; r < rooms; ++r) {
+        const NXMLNode& room = *building.GetChild(r);
+        ASSERT_EQ(room.GetChildCount(), walls + 1) << r;
+        EXPECT_EQ(std::string(room.GetChild(0)->GetValue().GetText()), "R" + std::to_string(r));
+        EXPECT_EQ(std::string(room.GetChild(walls)->GetValue().GetText()), std::to_string(r * walls + walls - 1));
+    }
+
+    NXMLArchive broken;
+    broken.SetFrenchFlag(0);
+    EXPECT_EQ(broken.Read(Write("broken.xml", document("</Wal>"))), 9999);
+    const std::vector<std::string> lines = Lines(broken.GetErrors());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("<Room>..<//Wal>"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Error while reading file"), std::string::npos) << lines[1];
+}
+
 // ---- parsing from rows -------------------------------------------------------------
 
 TEST(NXMLArchiveParse, RowsGiveTreeOrError) {
