@@ -236,7 +236,9 @@ private:
             const int mirrored = mirror.iArg.GetCount() > 0 ? mirror.iArg[0] : -1;
             if (mirrored != (aMirror ? second : first)) return Fail(kMirrorVolume, m_entity.Name);
             SetLinked(NS_OIN, volume.iComm);
-            SetLinked(NS_MEX, mirror.iComm);
+            // A mirror has no object of its own: MEX names the mirrored volume and the
+            // executor attaches the layer to that volume's mirror.
+            SetLinked(NS_MEX, volume.iComm);
         } else {
             if (!IsNoFluxExterior(*a) && !IsNoFluxExterior(*b)) {
                 SetLinked(NS_OIN, a->iComm);

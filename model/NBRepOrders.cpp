@@ -388,7 +388,12 @@ NEntityRef SetObjectAttribute(NBRepData& model, NOTypData* object, const NString
         const NEntityRef target = model.GetEntityByNumberText(kListObjects, a4);
         // Without a child there is no layer to attach, so nothing changes.
         if (target.IsEmpty() || !child) return NS_EMPTY_REF;
-        child->SetRowValue14(target.GetNumber());
+        int adjacent = target.GetNumber();
+        // MIN and MEX face a volume's mirror: a volume that has one stands for it.
+        if (a3.IsEqual(NS_MIN) || a3.IsEqual(NS_MEX))
+            if (const NOTypData* volume = AsObject(target.GetEntity()); volume && volume->GetMirror())
+                adjacent = volume->GetMirror()->GetNumber();
+        child->SetRowValue14(adjacent);
         model.UpdateDataRows(child, kUpdateOwnRow);
         model.UpdateDataRows(object->GetChildren(), kUpdateEntity);
         return NS_ZERO_REF;

@@ -219,11 +219,11 @@ TEST_F(NNFmtObjects, ObjectOrders) {
           "SET IDX <-D1 BOUNDARY BOUNDARY_EXTERIOR_WITH_NO_SOLAR_FLUX", "SET IDX <-D1 RND 2 WIT 0.2",
           "SET IDX <-D1 RND 2 LYM <-MAT1", "SET IDX <-D1 RND 1 LYM <-COAT1",
           "SET IDX <-D1 RND 3 LYM <-COAT1"}},
-        // A mirror makes no object of its own, so its link stays empty.
+        // A mirror makes no object of its own: MEX names the mirrored volume.
         {"ADD W1 = WALL(PAN1;AZ1;SL1;MIR1;V1)",
          "W1",
          {"ADD WAL W1", "SET IDX <-W1 DMY 12.5", "SET IDX <-W1 AZM 0", "SET IDX <-W1 SLP 90",
-          "SET IDX <-W1 OIN <-V1", "SET IDX <-W1 MEX", "SET IDX <-W1 RND 2 WIT 0.2",
+          "SET IDX <-W1 OIN <-V1", "SET IDX <-W1 MEX <-V1", "SET IDX <-W1 RND 2 WIT 0.2",
           "SET IDX <-W1 RND 2 LYM <-MAT1", "SET IDX <-W1 RND 1 LYM <-COAT1",
           "SET IDX <-W1 RND 3 LYM <-COAT1"}},
         {"ADD N1 = WINDOW(PAN1;AZ1;SL1;V1;EXTERIOR;U1;G1)",
@@ -458,6 +458,29 @@ TEST(NNFmtObjectsConversion, HeaterWithoutVolumeWritesNothing) {
     EXPECT_NE(printed.find("## Erreur 18226 : nombre d'arguments incorrects pour H1"), std::string::npos)
         << printed;
     EXPECT_FALSE(platform::FileExists(output));
+}
+
+// A wall on a volume's mirror converts: its outside layer faces the mirror object.
+TEST(NNFmtObjectsConversion, WallOnAMirrorFacesTheMirrorObject) {
+    NNFmtData::ResetCounters();
+    const std::string input = testing::TempDir() + "wall_on_mirror.txt";
+    const std::string output = testing::TempDir() + "wall_on_mirror.mrv";
+    std::remove(output.c_str());
+    {
+        std::FILE* file = std::fopen(input.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        for (const std::string& line : kHouse) std::fprintf(file, "%s\n", line.c_str());
+        std::fprintf(file, "LET MIR1 = MIRROR(V1)\nADD W1 = WALL(PAN1;AZ1;SL1;MIR1;V1)\n");
+        std::fclose(file);
+    }
+    NNFmtData data;
+    testing::internal::CaptureStdout();
+    const int code = data.ConvertNeutralToDORVEXFormat(NString(input.c_str()), NString(output.c_str()));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0) << printed;
+    EXPECT_TRUE(platform::FileExists(output));
+    std::remove(input.c_str());
+    std::remove(output.c_str());
 }
 
 }  // namespace

@@ -496,6 +496,13 @@ TEST_F(NBRepOrdersBuilding, LayersFacingOtherObjects) {
         EXPECT_EQ(adjacent(children.front()), volume.GetNumber()) << code;
         EXPECT_EQ(Set(wall.GetNumber(), {code, Text(volume.GetNumber()).c_str()}), kZero) << code;
     }
+    // MIN and MEX towards a volume that has a mirror face the mirror; OEX faces the volume.
+    NOTypData* filled = AsObject(volume);
+    ASSERT_NE(filled->GetMirror(), nullptr);
+    EXPECT_EQ(Set(wall.GetNumber(), {"MEX", Text(volume.GetNumber()).c_str()}), kZero);
+    EXPECT_EQ(adjacent(children.back()), filled->GetMirror()->GetNumber());
+    EXPECT_EQ(Set(wall.GetNumber(), {"OEX", Text(volume.GetNumber()).c_str()}), kZero);
+    EXPECT_EQ(adjacent(children.back()), volume.GetNumber());
     EXPECT_EQ(Set(wall.GetNumber(), {"OIN", "99999"}), kEmpty);
     EXPECT_EQ(Set(wall.GetNumber(), {"OIN", Text(concrete.GetNumber()).c_str()}), kEmpty);
     EXPECT_EQ(adjacent(children.front()), volume.GetNumber());

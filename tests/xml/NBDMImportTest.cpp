@@ -37,7 +37,9 @@ int CountCode(const NMessageList& list, int code) {
 // The rows of a written Dorvex file.
 class NWrittenRows {
 public:
-    explicit NWrittenRows(const fs::path& path) { m_read = m_table.ReadDataFromFile(NString(path.c_str()), -1, false); }
+    explicit NWrittenRows(const fs::path& path) {
+        m_read = m_table.ReadDataFromFile(NString(path.c_str()), -1, false);
+    }
     bool IsRead() const { return m_read == 0; }
     std::string Cell(int row, int column) const { return m_table.GetCellText(row, column).GetText(); }
     int Find(const std::string& key, const std::string& name) const {
@@ -113,7 +115,7 @@ TEST_F(NBDMImport, ShippedExampleConvertsWithItsRunSettings) {
         {"OSFWAL", "Living floor", true},
         {"OSFWND", "South window", true},
         {"OSFWND", "North window", true},
-        {"OSFWAL", "Entrance", true},  // a door is an opaque panel of its wall
+        {"OSFWAL", "Entrance", true},      // a door is an opaque panel of its wall
         {"MBMBMT", "Mineral wool", true},  // layer ID prefix cut, blank restored
     };
     for (const auto& c : cases) {
@@ -171,17 +173,19 @@ TEST_F(NBDMImport, WallCategoriesAndOpenings) {
         {"OSFWAL", "Face", true},           // front face of a partition
         {"OSFWAL", "Back", false},          // back face: Front 0
         {"OSFWAL", "NoOrientation", true},  // category 1 takes "0"
-        {"OSFWAL", "Inner", true},
-        {"OSFWAL", "Adiabatic", true},
-        {"OSFWND", "Boxed", true},          // inside the Windows container
-        {"OSFWND", "Direct", true},         // straight under its Wall
+        {"OSFWAL", "Inner", true},         {"OSFWAL", "Adiabatic", true},
+        {"OSFWAL", "Mirrored", true},  // category 5 faces the room's mirror
+        {"OSFWND", "Boxed", true},     // inside the Windows container
+        {"OSFWND", "Direct", true},    // straight under its Wall
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(rows.Find(c.key, c.name) >= 0, c.written);
     }
     const NMessageList& warnings = m_link.GetWarnings();
-    EXPECT_TRUE(HasMessage(warnings, 0, "xCategory non trait\xE9" "e par Dorvex (7) for "));
+    EXPECT_TRUE(HasMessage(warnings, 0,
+                           "xCategory non trait\xE9"
+                           "e par Dorvex (7) for "));
     EXPECT_TRUE(HasMessage(warnings, 0, "Small area for wall "));
     EXPECT_TRUE(HasMessage(warnings, 18102, "No 'Orientation' keyword for "));
     EXPECT_FALSE(HasMessage(warnings, 0, "est un mot-cl\xE9 non trait\xE9"));
@@ -211,6 +215,7 @@ TEST_F(NBDMImport, WallVolumesByCategory) {
         {"5_Back", ""},
         {"8_Inner", ";1_ROOMHall;1_ROOMHall;1_ROOMHall)"},  // category 2: the room is its zone too
         {"10_Adiabatic", ";1_ROOMHall;EXTERIOR_WITH_NO_FLUX;1_Day)"},
+        {"11_Mirrored", ";1_ROOMHall;1_ROOMHall_MIRROR;1_Day)"},  // category 5: the room's mirror
         {"2_Tiny", ""},
     };
     for (const auto& c : cases) {
@@ -240,8 +245,9 @@ TEST_F(NBDMImport, ErrorsStopTheImportAndNoFileIsWritten) {
         SCOPED_TRACE(c.file);
         NLinkXML link;
         const fs::path output = m_dir / "house.dvx";
-        const int code = link.ConvertNBDMToDorvex(NString((m_dir.string() + "/").c_str()),
-                                                  NString((kFixtures / c.file).c_str()), NString(output.c_str()));
+        const int code =
+            link.ConvertNBDMToDorvex(NString((m_dir.string() + "/").c_str()),
+                                     NString((kFixtures / c.file).c_str()), NString(output.c_str()));
         EXPECT_EQ(code, c.code);
         EXPECT_TRUE(HasMessage(link.GetErrors(), c.code, c.message));
         EXPECT_FALSE(fs::exists(output));
