@@ -196,13 +196,13 @@ int NTableFile::ReadXmlFile(const NString& path) {
     return 0;
 }
 
-int NTableFile::ReadXmlFileByTags(const NString& path) {
+int ReadXmlElements(const NString& path, std::vector<std::string>& elements) {
+    elements.clear();
     FilePtr file = OpenFile(path, "rb");
-    if (!file) return kFileError;
+    if (!file) return NTableFile::kFileError;
 
     // Only a '/' right after '<' or right before '>' closes, so that a '/' in an
     // attribute value or in text does not end an element early.
-    std::vector<std::string> elements;
     std::string current;
     bool open = false;
     bool closing = false;
@@ -231,8 +231,12 @@ int NTableFile::ReadXmlFileByTags(const NString& path) {
         for (char c : line) take(c);
         if (terminated) take('\n');
     }
-    if (reader.Failed()) return kFileError;
+    return reader.Failed() ? NTableFile::kFileError : 0;
+}
 
+int NTableFile::ReadXmlFileByTags(const NString& path) {
+    std::vector<std::string> elements;
+    if (ReadXmlElements(path, elements) != 0) return kFileError;
     if (elements.size() > static_cast<size_t>(NList<NStringArray>::kMaxCount)) return kTooManyLines;
     ReplaceRows(static_cast<int>(elements.size()));
     for (int r = 0; r < m_rows.GetCount(); ++r) {

@@ -3,6 +3,9 @@
 // the lines of a file the way its reader sees them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/NArrays.h"
 #include "base/NList.h"
 #include "base/NString.h"
@@ -119,3 +122,9 @@ private:
 // NTableFile::kCannotOpen or NTableFile::kTooManyLines (count -1). A last line
 // without a line feed counts.
 int CountFileLines(const NString& path, int& count);
+
+// The elements of a markup file, each from its '<' to the '>' that closes it (a
+// '/' right after '<' or right before '>'), every character kept, line breaks
+// included; text between elements is dropped. 0, or 12101 when the file cannot
+// be read.
+int ReadXmlElements(const NString& path, std::vector<std::string>& elements);

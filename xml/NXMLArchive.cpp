@@ -546,53 +546,12 @@ int ParseTable(NTableFile& table, NXMLNode& root, void* context, NXMLParser::Rep
     return parser.Run(rows);
 }
 
-// The element tokens of a file exactly as the table's element-wise reader cuts
-// them, without a table row per element, so that no row limit caps the number
-// of elements. Lines end at LF, one CR before it (or at the end of the file)
-// dropping; a LF that ends a line belongs to the open element. A token ends at
-// its first NUL, as a cell text does. False when the file cannot be read.
+// The element tokens of a file, without a table row per element, so that no row
+// limit caps the number of elements. A token ends at its first NUL, as a cell
+// text does. False when the file cannot be read.
 bool ReadElements(const NString& path, std::vector<std::string>& elements) {
-    elements.clear();
-    if (path.IsEmpty()) return false;
-    std::ifstream in(path.GetText(), std::ios::binary);
-    if (!in) return false;
-    std::string data;
-    char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        data.append(chunk, static_cast<size_t>(in.gcount()));
-    if (in.bad()) return false;
-
-    // Only a '/' right after '<' or right before '>' closes an element.
-    std::string current;
-    bool open = false;
-    bool closing = false;
-    char previous = '\0';
-    auto take = [&](char c) {
-        if (c == '<' && !open) {
-            current.clear();
-            open = true;
-        }
-        current.push_back(c);
-        if (c == '/' && previous == '<') closing = true;
-        if (c == '>' && previous == '/') closing = true;
-        if (c == '>' && closing && open) {
-            elements.push_back(current.substr(0, current.find('\0')));
-            open = false;
-            closing = false;
-        }
-        previous = c;
-    };
-    size_t start = 0;
-    while (start < data.size()) {
-        const size_t lf = data.find('\n', start);
-        const bool terminated = lf != std::string::npos;
-        size_t end = terminated ? lf : data.size();
-        if (end > start && data[end - 1] == '\r') --end;
-        for (size_t i = start; i < end; ++i) take(data[i]);
-        if (!terminated) break;
-        take('\n');
-        start = lf + 1;
-    }
+    if (path.IsEmpty() || ReadXmlElements(path, elements) != 0) return false;
+    for (std::string& element : elements) element.resize(std::char_traits<char>::length(element.c_str()));
     return true;
 }
 
