@@ -11,6 +11,7 @@
 #include "converter/NNFmtData.h"
 #include "nfmt/NVec3.h"
 #include "platform/NPlatform.h"
+#include "trnsys/NLinkTRNSYS.h"
 #include "xml/NLinkXML.h"
 
 namespace {
@@ -35,6 +36,12 @@ void ConvertNBDMFile(const NConversionRequest& request) {
     link.ConvertNBDMToDorvex(request.directory, request.input, request.output);
 }
 
+// The TRNSYS converter keeps its French reports whatever the command file asks.
+void ConvertTRNSYSFile(const NConversionRequest& request) {
+    NLinkTRNSYS link;
+    link.ConvertTRNSYSToDorvex(request.input, request.output);
+}
+
 // The converters of these codes are not part of this build yet.
 void ReportNotAvailable(const char* code, const char* conversion) {
     PrintConsoleText(NString("Conversion code ") + code + " (" + conversion +
@@ -52,7 +59,7 @@ const NConversion kConversions[] = {
     {"1", "NBDM XML to Dorvex data", ConvertNBDMFile},
     {"12", "NBDM XML to Dorvex data", ConvertNBDMFile},
     {"2", "Dorvex data to NBDM XML", nullptr},
-    {"3", "TRNSYS building to Dorvex data", nullptr},
+    {"3", "TRNSYS building to Dorvex data", ConvertTRNSYSFile},
     {"4", "Zolt XML to Dorvex data", nullptr},
     {"5", "Zolt XML to Dorvex data", nullptr},
     {"6", "Zolt XML to NBDM XML", nullptr},

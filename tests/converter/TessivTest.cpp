@@ -258,7 +258,6 @@ TEST_F(TessivRun, ConversionCodes) {
         {"\tx\n", "Bad Code -> \n"},     // so does a row without a first cell
         {"1,2\n", "Bad Code -> 1,2\n"},  // commas are kept
         {"2\r\n", "Conversion code 2 (Dorvex data to NBDM XML) is not available in this build\n"},
-        {"3\n", "Conversion code 3 (TRNSYS building to Dorvex data) is not available in this build\n"},
         {"4\n", "Conversion code 4 (Zolt XML to Dorvex data) is not available in this build\n"},
         {"5\n", "Conversion code 5 (Zolt XML to Dorvex data) is not available in this build\n"},
         {"6\n", "Conversion code 6 (Zolt XML to NBDM XML) is not available in this build\n"},
@@ -442,8 +441,9 @@ TEST_F(TessivRun, ShippedExamplesConvert) {
     for (const auto& entry : fs::directory_iterator(m_dir / "examples")) {
         const fs::path commands = entry.path() / "command.txt";
         if (!fs::exists(commands)) continue;
-        // NBDM examples run from data/, beside the default data: see below.
-        if (std::ifstream(commands).get() == '1') continue;
+        // NBDM and TRNSYS examples run from data/, beside the default data: see below.
+        const int code = std::ifstream(commands).get();
+        if (code == '1' || code == '3') continue;
         SCOPED_TRACE(commands.string());
         ++examples;
         const std::string relative = fs::relative(commands, m_dir).string();
@@ -479,6 +479,22 @@ TEST_F(TessivRun, ShippedNbdmExampleConvertsFromTheDataFolder) {
     EXPECT_GE(rows.Find("OSFWND", "South window"), 0);
 }
 
+TEST_F(TessivRun, ShippedTrnsysExampleConvertsFromTheDataFolder) {
+    fs::copy(kRepository / "examples", m_dir / "examples", fs::copy_options::recursive);
+    fs::copy(kRepository / "data", m_dir / "data", fs::copy_options::recursive);
+    fs::create_directories(m_dir / "build");
+    NRun run = RunTessiv({"../examples/trnsys_two_zones/command.txt"}, m_dir / "data");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.console.find("Step 5/5\n"), std::string::npos) << run.console;
+    EXPECT_EQ(run.console.find("## Erreur"), std::string::npos) << run.console;
+    std::ifstream rows(m_dir / "examples" / "trnsys_two_zones" / "command.txt");
+    std::string line;
+    for (int i = 0; i < 3 && std::getline(rows, line); ++i) {
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    EXPECT_TRUE(NDorvexRows(m_dir / "data" / line).IsRead()) << line;
+}
+
 TEST_F(TessivRun, NbdmCodesFollowTheLanguageRow) {
     fs::copy(kRepository / "data", m_dir, fs::copy_options::recursive);
     const fs::path input = m_dir / "missing.xml";
@@ -487,7 +503,9 @@ TEST_F(TessivRun, NbdmCodesFollowTheLanguageRow) {
         const char* language;
         const char* heading;
     } cases[] = {
-        {"1", "FR", "Fichier entr\xC3\xA9" "e : "},
+        {"1", "FR",
+         "Fichier entr\xC3\xA9"
+         "e : "},
         {"12", "EN", "Input  file : "},
     };
     for (const auto& c : cases) {
