@@ -58,6 +58,24 @@ int Fail(NErrorList& list, int code, const NString& text) {
     return code;
 }
 
+// The slope of a sky view factor, acos(2 FSKY - 1) in degrees, defined once per
+// value; 0, or the failure code for a value that is no factor.
+int DefineSkySlope(NLinkTRNSYS& link, const NString& fsky, const NString& zone, const NString& line,
+                   NString& slope) {
+    double f = 0.0;
+    if (!ParseNumber(fsky, f) || f < 0.0 || f > 1.0)
+        return Fail(link, NLinkTRNSYS::kUnsupportedCode,
+                    NString("Value not supported (FSKY) in zone ") + zone + " : " + line);
+    const NString degrees = FormatNumber(std::acos(2.0 * f - 1.0) * 180.0 / 3.14159265358979323846);
+    slope = link.FindValueName("SLOPE", degrees);
+    if (Std(slope) == "?-!") {
+        slope = link.BuildVariableName("SLOPE", degrees, 0);
+        link.GetNFmtData().AddCommandLine("LET", slope, "SLOPE", degrees);
+        link.AddNamedValue("SLOPE", slope, degrees);
+    }
+    return 0;
+}
+
 bool EndsConstructBlock(const std::string& firstWord) {
     const std::string w = CutAtEquals(firstWord);
     return IsLayerSectionWord(w) || w == "ZONE" || w == "AIRNODE" || w == "OUTPUTS" || w == "REGIME" ||
@@ -343,17 +361,8 @@ int NLinkTRNSYS::ReadZoneWall(int& row, const NString& zone) {
         slope = GetDefaultSlopeName();
         SetNotice(kNoticeNoFsky, 1);
     } else {
-        double f = 0.0;
-        if (!ParseNumber(fsky, f) || f < 0.0 || f > 1.0)
-            return Fail(*this, kUnsupportedCode,
-                        NString("Value not supported (FSKY) in zone ") + zone + " : " + line);
-        const NString degrees = FormatNumber(std::acos(2.0 * f - 1.0) * 180.0 / 3.14159265358979323846);
-        slope = FindValueName("SLOPE", degrees);
-        if (Std(slope) == "?-!") {
-            slope = BuildVariableName("SLOPE", degrees, 0);
-            nfmt.AddCommandLine("LET", slope, "SLOPE", degrees);
-            AddNamedValue("SLOPE", slope, degrees);
-        }
+        const int code = DefineSkySlope(*this, fsky, zone, line, slope);
+        if (code != 0) return code;
     }
     const NString wall = NNeutFrmt::BuildVariableName("WALL_", NString());
     if (a < 0.001) AddWarning(0, NString("Too small surface for ") + wall);
@@ -563,17 +572,8 @@ int NLinkTRNSYS::ReadZoneWindow(int& row, const NString& zone) {
     NString slope = GetDefaultSlopeName();
     const NString fsky = GetKeywordValue(line, "FSKY");
     if (!IsMark(fsky)) {
-        double f = 0.0;
-        if (!ParseNumber(fsky, f) || f < 0.0 || f > 1.0)
-            return Fail(*this, kUnsupportedCode,
-                        NString("Value not supported (FSKY) in zone ") + zone + " : " + line);
-        const NString degrees = FormatNumber(std::acos(2.0 * f - 1.0) * 180.0 / 3.14159265358979323846);
-        slope = FindValueName("SLOPE", degrees);
-        if (Std(slope) == "?-!") {
-            slope = BuildVariableName("SLOPE", degrees, 0);
-            nfmt.AddCommandLine("LET", slope, "SLOPE", degrees);
-            AddNamedValue("SLOPE", slope, degrees);
-        }
+        const int code = DefineSkySlope(*this, fsky, zone, line, slope);
+        if (code != 0) return code;
     } else {
         SetNotice(kNoticeNoFsky, 1);
     }
