@@ -53,6 +53,15 @@ public:
         if (failure) m_message = failure;
     }
     void Close(const NString& name) { m_message = m_message + name; }
+    // The checks of a window or a door; the last failing one gives the code.
+    void RequireOpening(const NString& firstVolume, const NString& secondVolume, const NString& width,
+                        const NString& height, const NString& name) {
+        Require(firstVolume, kNoFirstVolumeCode, kNoFirstVolume);
+        Require(secondVolume, kNoSecondVolumeCode, kNoSecondVolume);
+        Require(width, kNoSecondVolumeCode, kNoWidth);
+        Require(height, kNoSecondVolumeCode, kNoHeight);
+        Close(name);
+    }
 
 private:
     int m_ownCode = 0;
@@ -215,12 +224,7 @@ int NNeutFrmt::AddWindow(const NString& name, const NString& reference, const NS
                          const NString& width, const NString& height, const NString& slope,
                          const NString& unused, const NString& uFactor, const NString& glazedRatio, int* code,
                          NString* message) {
-    NChecks checks(code, message);
-    checks.Require(firstVolume, kNoFirstVolumeCode, kNoFirstVolume);
-    checks.Require(secondVolume, kNoSecondVolumeCode, kNoSecondVolume);
-    checks.Require(width, kNoSecondVolumeCode, kNoWidth);
-    checks.Require(height, kNoSecondVolumeCode, kNoHeight);
-    checks.Close(name);
+    NChecks(code, message).RequireOpening(firstVolume, secondVolume, width, height, name);
 
     // An empty sandwich gets a name of its own, defined nowhere.
     const NString sandwich = sandwichName.IsEmpty() ? BuildVariableName(NS_SANDWICH, NS_EMPTY) : sandwichName;
@@ -245,12 +249,7 @@ int NNeutFrmt::AddDoor(const NString& name, const NString& reference, const NStr
                        const NString& width, const NString& height, const NString& slope,
                        const NString& azimuth, const NString& unused1, const NString& unused2, int* code,
                        NString* message) {
-    NChecks checks(code, message);
-    checks.Require(firstVolume, kNoFirstVolumeCode, kNoFirstVolume);
-    checks.Require(secondVolume, kNoSecondVolumeCode, kNoSecondVolume);
-    checks.Require(width, kNoSecondVolumeCode, kNoWidth);
-    checks.Require(height, kNoSecondVolumeCode, kNoHeight);
-    checks.Close(name);
+    NChecks(code, message).RequireOpening(firstVolume, secondVolume, width, height, name);
 
     const NString sandwichName = BuildVariableName(NS_SANDWICH, NS_EMPTY);
     m_nfmt.AddCommandLine(NS_LET, sandwichName, NS_SANDWICH, sandwich);
