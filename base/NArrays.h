@@ -118,6 +118,9 @@ public:
     NShortArray() = default;
     explicit NShortArray(int n) : NArray<int16_t>(n) {}
 
+    // Appends a value; false when the array already holds 32767 values.
+    bool Add(int16_t value) { return AddItem(value); }
+
     // Adds n items as SetCountKeep(count + n); returns the count before, or -1
     // when the array would exceed 32767 items.
     int Extend(int n);

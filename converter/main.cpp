@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/NConsole.h"
+#include "base/NFileName.h"
 #include "base/NString.h"
 #include "base/NTableFile.h"
 #include "converter/NNFmtData.h"
@@ -29,11 +30,63 @@ void ConvertNeutralFile(const NConversionRequest& request) {
     data.ConvertNeutralToDORVEXFormat(request.input, request.output);
 }
 
-void ConvertNBDMFile(const NConversionRequest& request) {
-    NLinkXML link;
+// The NBDM and Zolt conversions share one converter object per run, its two
+// French flags set from the command file.
+void SetLanguage(NLinkXML& link, const NConversionRequest& request) {
     link.SetFrenchFlag(request.french ? 1 : 0);
     link.GetErrors().SetFrenchFlag(request.french ? 1 : 0);
+}
+
+void ConvertNBDMFile(const NConversionRequest& request) {
+    NLinkXML link;
+    SetLanguage(link, request);
     link.ConvertNBDMToDorvex(request.directory, request.input, request.output);
+}
+
+void ExportToNBDM(const NConversionRequest& request) {
+    NLinkXML link;
+    SetLanguage(link, request);
+    link.ConvertDorvexToNBDM(request.input, request.output);
+}
+
+// Codes 4 and 6 leave geometry and doors out, codes 5 and 7 keep them.
+void SetZoltOptions(NLinkXML& link, bool full) {
+    link.WithGeometry = full ? 1 : 0;
+    link.WithDoors = full ? 1 : 0;
+}
+
+// The NBDM file goes beside the input as "converted_" + its name, then on to
+// Dorvex data. A converted file left by an earlier run is never taken for
+// this run's result: the second step runs only after a successful first one.
+void ConvertZoltToDorvex(const NConversionRequest& request, bool full) {
+    NFileName converted(request.input);
+    converted.SetName(NString("converted_") + converted.GetName());
+    NLinkXML link;
+    SetLanguage(link, request);
+    SetZoltOptions(link, full);
+    if (link.ConvertZoltFileToNBDM(request.directory, request.input, converted.GetFullPath(), 0) != 0) return;
+    link.ConvertNBDMToDorvex(request.directory, converted.GetFullPath(), request.output);
+}
+
+void ConvertZoltToDorvexPlain(const NConversionRequest& request) {
+    ConvertZoltToDorvex(request, false);
+}
+void ConvertZoltToDorvexFull(const NConversionRequest& request) {
+    ConvertZoltToDorvex(request, true);
+}
+
+void ConvertZoltToNBDM(const NConversionRequest& request, bool full) {
+    NLinkXML link;
+    SetLanguage(link, request);
+    SetZoltOptions(link, full);
+    link.ConvertZoltFileToNBDM(request.directory, request.input, request.output, 0);
+}
+
+void ConvertZoltToNBDMPlain(const NConversionRequest& request) {
+    ConvertZoltToNBDM(request, false);
+}
+void ConvertZoltToNBDMFull(const NConversionRequest& request) {
+    ConvertZoltToNBDM(request, true);
 }
 
 // The TRNSYS converter keeps its French reports whatever the command file asks.
@@ -42,30 +95,17 @@ void ConvertTRNSYSFile(const NConversionRequest& request) {
     link.ConvertTRNSYSToDorvex(request.input, request.output);
 }
 
-// The converters of these codes are not part of this build yet.
-void ReportNotAvailable(const char* code, const char* conversion) {
-    PrintConsoleText(NString("Conversion code ") + code + " (" + conversion +
-                     ") is not available in this build\n");
-}
-
 struct NConversion {
     const char* code;
-    const char* conversion;  // what the code converts
     void (*run)(const NConversionRequest&);
 };
 
-// In the order the codes are compared; a null run is a converter still to come.
+// In the order the codes are compared.
 const NConversion kConversions[] = {
-    {"1", "NBDM XML to Dorvex data", ConvertNBDMFile},
-    {"12", "NBDM XML to Dorvex data", ConvertNBDMFile},
-    {"2", "Dorvex data to NBDM XML", nullptr},
-    {"3", "TRNSYS building to Dorvex data", ConvertTRNSYSFile},
-    {"4", "Zolt XML to Dorvex data", nullptr},
-    {"5", "Zolt XML to Dorvex data", nullptr},
-    {"6", "Zolt XML to NBDM XML", nullptr},
-    {"7", "Zolt XML to NBDM XML", nullptr},
-    {"8", "neutral format to Dorvex data", ConvertNeutralFile},
-    {"9", "neutral format to Dorvex data", ConvertNeutralFile},
+    {"1", ConvertNBDMFile},        {"12", ConvertNBDMFile},         {"2", ExportToNBDM},
+    {"3", ConvertTRNSYSFile},      {"4", ConvertZoltToDorvexPlain}, {"5", ConvertZoltToDorvexFull},
+    {"6", ConvertZoltToNBDMPlain}, {"7", ConvertZoltToNBDMFull},    {"8", ConvertNeutralFile},
+    {"9", ConvertNeutralFile},
 };
 
 const char kUnreadableCommandFile[] =
@@ -93,10 +133,7 @@ void RunCommandFile(const NString& path, const NString& directory) {
 
     for (const NConversion& conversion : kConversions) {
         if (!code.IsEqualText(conversion.code)) continue;
-        if (conversion.run)
-            conversion.run(request);
-        else
-            ReportNotAvailable(conversion.code, conversion.conversion);
+        conversion.run(request);
         return;
     }
     PrintConsoleText(NString("Bad Code -> ") + code + "\n");

@@ -9,14 +9,26 @@
 namespace {
 
 const char* const kVertexKeys[] = {"X", "Y", "Z"};
-const char* const kWindowKeys[] = {"ID", "Name", "Window_Type", "Solar_Protection",
-                                   "Left", "Bottom", "Height", "Width"};
+const char* const kWindowKeys[] = {"ID",   "Name",   "Window_Type", "Solar_Protection",
+                                   "Left", "Bottom", "Height",      "Width"};
 // Positions follow the order of a Wall's values in the document, which the
 // writers take from this list.
-const char* const kWallKeys[] = {"ID",   "Name",    "Wall_Type", "Category",
-                                 "Hb",   "Hf",      "Front",     "Orientation",
-                                 "Area", "Geosurf", "Boundary_Temperature",
-                                 "Slope", "Adjacent_Wall", "Fictive", "Windows", "Doors"};
+const char* const kWallKeys[] = {"ID",
+                                 "Name",
+                                 "Wall_Type",
+                                 "Category",
+                                 "Hb",
+                                 "Hf",
+                                 "Front",
+                                 "Orientation",
+                                 "Area",
+                                 "Geosurf",
+                                 "Boundary_Temperature",
+                                 "Slope",
+                                 "Adjacent_Wall",
+                                 "Fictive",
+                                 "Windows",
+                                 "Doors"};
 const char* const kDoorKeys[] = {"ID", "Name", "Door_Type", "Left", "Bottom", "Height", "Width"};
 
 template <size_t N>
@@ -37,8 +49,13 @@ const MessageText kMessages[] = {
     {18136, "Valeur ID incorrecte pour ", "Bad ID value for ", 1},
     {18141, "Les portes ne sont pas prises en compte dans cette version ",
      "Doors are not taken into account in this version", 0},
-    {18142, "Diff\xE9rence entre surfaces calcul\xE9" "es ", "Difference in areas calculation ", 2},
-    {18143, "Diff\xE9rence entre donn\xE9" "e AREA et surface du polygone pour l'\xE9l\xE9ment ID=",
+    {18142,
+     "Diff\xE9rence entre surfaces calcul\xE9"
+     "es ",
+     "Difference in areas calculation ", 2},
+    {18143,
+     "Diff\xE9rence entre donn\xE9"
+     "e AREA et surface du polygone pour l'\xE9l\xE9ment ID=",
      "Difference in AREA data and polygone surface for element ID=", 1},
 };
 
@@ -46,25 +63,20 @@ constexpr int kDoorsIgnored = 18141;
 constexpr int kMissingKeyword = 18102;
 constexpr int kEmptyName = 18111;
 
-bool IsValueSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsValueSeparator(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 bool IsSkippedSection(const NString& name) {
     return name.IsEqualText("Layers") || name.IsEqualText("Wall_Types") || name.IsEqualText("Window_Types") ||
            name.IsEqualText("Door_Types");
 }
 
-// The first element child so named, or null.
-const NXMLNode* FindChild(const NXMLNode* node, const char* name) {
-    for (int i = 0, n = node->GetChildCount(); i < n; ++i) {
-        const NXMLNode* child = node->GetChild(i);
-        if (child->IsElement() && child->GetName().IsEqualText(name)) return child;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-NLinkXML::NLinkXML() { DefineKeyLists(); }
+NLinkXML::NLinkXML() {
+    DefineKeyLists();
+}
 
 NLinkXML::~NLinkXML() = default;
 
@@ -96,7 +108,9 @@ void NLinkXML::IssueMessage(int code, const NString& text1, const NString& text2
         AddError(code, text);
 }
 
-void NLinkXML::PrintText(const NString& text) const { PrintConsoleText(text); }
+void NLinkXML::PrintText(const NString& text) const {
+    PrintConsoleText(text);
+}
 
 void NLinkXML::WarnUnhandledKeyword(const NString& keyword, const NString& context) {
     AddWarning(0, keyword + " est un mot-cl\xE9 non trait\xE9 (" + context + ")");
@@ -118,7 +132,8 @@ int NLinkXML::CheckKeyword(const NString& keyword, const NString& owner, bool fo
 int NLinkXML::CheckKeywordNode(const NString& keyword, const NString& owner, const NXMLNode* valueNode,
                                int code) {
     static const NString kNone;
-    return CheckKeyword(keyword, owner, valueNode != nullptr, valueNode ? valueNode->GetValue() : kNone, code);
+    return CheckKeyword(keyword, owner, valueNode != nullptr, valueNode ? valueNode->GetValue() : kNone,
+                        code);
 }
 
 void NLinkXML::GetDataArray(const NString& text, NStringArray& values) {
@@ -184,12 +199,12 @@ void NLinkXML::CollectWallRoomsAt(const NXMLNode* node, const NString& roomName)
         if (!child->IsElement() || IsSkippedSection(child->GetName())) continue;
         const NString& name = child->GetName();
         if (name.IsEqualText("Room")) {
-            const NXMLNode* nameNode = FindChild(child, "Name");
+            const NXMLNode* nameNode = child->FindChild(NString("Name"));
             CheckKeywordNode(NString("Name"), NString("undefined room name"), nameNode, kEmptyName);
-            const NXMLNode* walls = FindChild(child, "Walls");
+            const NXMLNode* walls = child->FindChild(NString("Walls"));
             if (walls) CollectWallRoomsAt(walls, nameNode ? nameNode->GetValue() : kNoRoom);
         } else if (name.IsEqualText("Wall")) {
-            const NXMLNode* nameNode = FindChild(child, "Name");
+            const NXMLNode* nameNode = child->FindChild(NString("Name"));
             CheckKeywordNode(NString("Name"), NString("undefined wall name"), nameNode, kEmptyName);
             WallNameList.InsertBeforeNode(nullptr, nameNode ? nameNode->GetValue() : kNoRoom);
             WallRoomList.InsertBeforeNode(nullptr, roomName);

@@ -156,8 +156,9 @@ public:
     NXMLArchive Archive;
     uint8_t WithGeometry = 1;
     uint8_t WithDoors = 1;
-    // Set to 1 like the two above; nothing of the XML conversions reads them.
-    uint8_t Option3 = 1;
+    // WithNBDMOutput: the Zolt conversion writes its NBDM document (else it only
+    // reads the geometry into the collector). Option4: nothing reads it.
+    uint8_t WithNBDMOutput = 1;
     uint8_t Option4 = 1;
     NStringArray VertexKeys;
     NStringArray WindowKeys;

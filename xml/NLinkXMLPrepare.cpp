@@ -24,23 +24,6 @@ bool IsTypeSection(const NXMLNode* node) {
     return IsNamed(node, "Wall_Types") || IsNamed(node, "Window_Types") || IsNamed(node, "Door_Types");
 }
 
-NXMLNode* FindChild(NXMLNode* node, const char* name) {
-    for (int i = 0, n = node->GetChildCount(); i < n; ++i) {
-        NXMLNode* child = node->GetChild(i);
-        if (IsNamed(child, name)) return child;
-    }
-    return nullptr;
-}
-
-const NXMLNode* FindChild(const NXMLNode* node, const char* name) {
-    return FindChild(const_cast<NXMLNode*>(node), name);
-}
-
-NString ChildValue(const NXMLNode* node, const char* name) {
-    const NXMLNode* child = FindChild(node, name);
-    return child ? child->GetValue() : NString();
-}
-
 // Depth-first, document order, without recursion; `skip` cuts a subtree off
 // (the start node is never skipped), `visit` returns false to stop the walk.
 template <class Skip, class Visit>
@@ -61,7 +44,9 @@ void WalkTree(NXMLNode* start, Skip skip, Visit visit) {
     }
 }
 
-bool SkipNothing(const NXMLNode*) { return false; }
+bool SkipNothing(const NXMLNode*) {
+    return false;
+}
 
 // The container of the named layers: type sections and zones are not looked into.
 NXMLNode* FindLayersContainer(NXMLNode* root) {
@@ -76,9 +61,10 @@ NXMLNode* FindLayersContainer(NXMLNode* root) {
 }
 
 void PrefixNameWithID(NXMLNode* element) {
-    NXMLNode* nameNode = FindChild(element, "Name");
+    NXMLNode* nameNode = element->FindChild(NString("Name"));
     if (nameNode)
-        nameNode->SetValue(NLinkXML::ConvertIDName(nameNode->GetValue(), ChildValue(element, "ID"), 1));
+        nameNode->SetValue(
+            NLinkXML::ConvertIDName(nameNode->GetValue(), element->GetChildValue(NString("ID")), 1));
 }
 
 // The openings of a wall, in its containers or directly under it.
@@ -128,10 +114,10 @@ int NLinkXML::PrepareNBDMDocument() {
         for (int i = 0, n = layers->GetChildCount(); i < n; ++i) {
             NXMLNode* layer = layers->GetChild(i);
             if (!IsNamed(layer, "Layer")) continue;
-            NXMLNode* nameNode = FindChild(layer, "Name");
+            NXMLNode* nameNode = layer->FindChild(NString("Name"));
             if (nameNode)
-                nameNode->SetValue(
-                    ConvertIDName(ConvertBlankName(nameNode->GetValue(), 1), ChildValue(layer, "ID"), 1));
+                nameNode->SetValue(ConvertIDName(ConvertBlankName(nameNode->GetValue(), 1),
+                                                 layer->GetChildValue(NString("ID")), 1));
         }
     }
 
@@ -139,11 +125,13 @@ int NLinkXML::PrepareNBDMDocument() {
     // types imports with an empty door-type list.
     const NString nameKey("Name"), idKey("ID"), layersKey("Layers");
     if (FindNodeByName(root, NString("Wall_Types"))) {
-        const int code = CorrectObjectType(NString("Wall_Types"), NString("Wall_Type"), nameKey, idKey, layersKey);
+        const int code =
+            CorrectObjectType(NString("Wall_Types"), NString("Wall_Type"), nameKey, idKey, layersKey);
         if (code != 0) return code;
     }
     if (WithDoors && FindNodeByName(root, NString("Door_Types"))) {
-        const int code = CorrectObjectType(NString("Door_Types"), NString("Door_Type"), nameKey, idKey, layersKey);
+        const int code =
+            CorrectObjectType(NString("Door_Types"), NString("Door_Type"), nameKey, idKey, layersKey);
         if (code != 0) return code;
     }
 
@@ -153,10 +141,10 @@ int NLinkXML::PrepareNBDMDocument() {
         } else if (IsNamed(node, "Room")) {
             // The ID prefix is cut from every name of the written file first,
             // then the room's "ROOM" mark.
-            NXMLNode* nameNode = FindChild(node, "Name");
+            NXMLNode* nameNode = node->FindChild(NString("Name"));
             if (nameNode)
-                nameNode->SetValue(
-                    ConvertIDName(ConvertRoomName(nameNode->GetValue(), 1), ChildValue(node, "ID"), 1));
+                nameNode->SetValue(ConvertIDName(ConvertRoomName(nameNode->GetValue(), 1),
+                                                 node->GetChildValue(NString("ID")), 1));
         }
         return true;
     });
@@ -175,13 +163,13 @@ int NLinkXML::PrepareNBDMDocument() {
     return 0;
 }
 
-int NLinkXML::CorrectObjectType(const NString& containerName, const NString& elementName, const NString& nameKey,
-                                const NString& idKey, const NString& layersKey) {
+int NLinkXML::CorrectObjectType(const NString& containerName, const NString& elementName,
+                                const NString& nameKey, const NString& idKey, const NString& layersKey) {
     NXMLNode* root = &Archive.GetRoot();
     NXMLNode* container = FindNodeByName(root, containerName);
     if (!container) {
-        AddError(kFailure,
-                 NString("NULL Pointer for GetNodeByClass(") + containerName + ") in NLinkXML::CorrectObjectType");
+        AddError(kFailure, NString("NULL Pointer for GetNodeByClass(") + containerName +
+                               ") in NLinkXML::CorrectObjectType");
         return kFailure;
     }
     NXMLNode* layers = FindLayersContainer(root);
@@ -206,7 +194,8 @@ int NLinkXML::CorrectObjectType(const NString& containerName, const NString& ele
         if (nameNode) nameNode->SetValue(typeName);
 
         if (!layers) {
-            AddError(kFailure, NString("NULL Pointer for GetNodeByClass(LAYERS) in NLinkXML::CorrectObjetType"));
+            AddError(kFailure,
+                     NString("NULL Pointer for GetNodeByClass(LAYERS) in NLinkXML::CorrectObjetType"));
             return kFailure;
         }
         if (!indexed) {
@@ -262,11 +251,12 @@ NString NLinkXML::FindNameByClassAndID(const NXMLNode* node, const NString& name
     if (!node) return NString();
     const NXMLNode* found = nullptr;
     WalkTree(const_cast<NXMLNode*>(node), SkipNothing, [&](NXMLNode* candidate) {
-        if (candidate->IsElement() && candidate->GetName().IsEqual(name) && ChildValue(candidate, "ID").IsEqual(id))
+        if (candidate->IsElement() && candidate->GetName().IsEqual(name) &&
+            candidate->GetChildValue(NString("ID")).IsEqual(id))
             found = candidate;
         return found == nullptr;
     });
-    return found ? ChildValue(found, "Name") : NString();
+    return found ? found->GetChildValue(NString("Name")) : NString();
 }
 
 NString NLinkXML::ConvertBlankName(const NString& text, int forward) {

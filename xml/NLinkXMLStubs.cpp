@@ -20,11 +20,3 @@ int NLinkXML::GetZoltElementGeometry(const NXMLNode*, NPointList&, NString&, NSt
                                      NString&, NZoltPolygonCollector*) {
     return 9999;
 }
-int NLinkXML::AddXMLMaterial(NXMLNode*, const NStringArray&) { return 0; }
-int NLinkXML::AddXMLWallType(NXMLNode*, const NStringArray&) { return 0; }
-int NLinkXML::AddXMLDoorType(NXMLNode*, const NStringArray&) { return 0; }
-int NLinkXML::AddXMLWindType(NXMLNode*, const NStringArray&) { return 0; }
-int NLinkXML::AddXMLWall(NXMLNode*, const NStringArray&, const NPointList&, const NShortArray&) { return 0; }
-int NLinkXML::AddXMLWindow(NXMLNode*, const NStringArray&, const NPointList&) { return 0; }
-int NLinkXML::AddXMLDoor(NXMLNode*, const NStringArray&, const NPointList&) { return 0; }
-int NLinkXML::AddXMLPolygon(NXMLNode*, const NPointList&, int, int) { return 0; }

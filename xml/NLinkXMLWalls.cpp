@@ -13,15 +13,6 @@ const char kWallContext[] = "NLinkXML::AddNBDMWall";
 const char kWindowContext[] = "NLinkXML::AddNBDMWindow";
 const char kDoorContext[] = "NLinkXML::AddNBDMDoor";
 
-const NXMLNode* FindChild(const NXMLNode* node, const char* name) {
-    if (!node) return nullptr;
-    for (int i = 0; i < node->GetChildCount(); ++i) {
-        const NXMLNode* child = node->GetChild(i);
-        if (child && child->IsElement() && child->GetName().IsEqualText(name)) return child;
-    }
-    return nullptr;
-}
-
 // One value of an element, with whether the element gave it.
 struct NGivenText {
     NString text;
@@ -45,8 +36,9 @@ enum NWallSlot {
 };
 
 const char* const kWallSlotKeys[kWallSlotCount] = {
-    "ID",   "Name",      "Category",      "Boundary_Temperature", "Orientation", "Area",
-    "Slope", "Wall_Type", "Adjacent_Wall", "Hb",                  "Hf",          "Front"};
+    "ID",   "Name",  "Category",  "Boundary_Temperature", "Orientation",
+    "Area", "Slope", "Wall_Type", "Adjacent_Wall",        "Hb",
+    "Hf",   "Front"};
 
 // Children the wall reads later (openings) or not at all.
 const char* const kWallSkippedKeys[] = {"Geosurf", "Fictive", "Windows", "Window", "Door"};
@@ -67,8 +59,8 @@ enum NOpeningSlot {
 const char* const kWindowSlotKeys[kOpeningSlotCount] = {
     "ID", "Name", "Height", "Width", "Window_Type", "XXXXX", "Solar_Protection", "Left", "Bottom"};
 // Doors have no unused key nor solar protection: those slots never match.
-const char* const kDoorSlotKeys[kOpeningSlotCount] = {"ID", "Name", "Height", "Width", "Door_Type",
-                                                      nullptr, nullptr, "Left", "Bottom"};
+const char* const kDoorSlotKeys[kOpeningSlotCount] = {"ID",    "Name",  "Height", "Width", "Door_Type",
+                                                      nullptr, nullptr, "Left",   "Bottom"};
 
 bool IsOneOf(const NString& name, const char* const* keys, int count) {
     for (int i = 0; i < count; ++i)
@@ -102,10 +94,10 @@ void CollectWallRooms(const NXMLNode* node, const NString& roomName, NWalkIndex&
         if (!child || !child->IsElement()) continue;
         const NString& name = child->GetName();
         if (name.IsEqualText("Room")) {
-            const NXMLNode* roomNameNode = FindChild(child, "Name");
+            const NXMLNode* roomNameNode = child->FindChild(NString("Name"));
             CollectWallRooms(child, roomNameNode ? roomNameNode->GetValue() : NString(), index);
         } else if (name.IsEqualText("Wall")) {
-            if (const NXMLNode* id = FindChild(child, "ID"))
+            if (const NXMLNode* id = child->FindChild(NString("ID")))
                 index.wallRooms.emplace(std::string(id->GetValue().GetText()), roomName);
         } else {
             CollectWallRooms(child, roomName, index);
@@ -128,7 +120,7 @@ public:
         for (int i = 0; types && i < types->GetChildCount(); ++i) {
             const NXMLNode* type = types->GetChild(i);
             if (!type || !type->IsElement() || !type->GetName().IsEqualText("Window_Type")) continue;
-            if (const NXMLNode* id = FindChild(type, "ID"))
+            if (const NXMLNode* id = type->FindChild(NString("ID")))
                 m_index.windowTypesById.emplace(std::string(id->GetValue().GetText()), type);
         }
         t_walkIndex = &m_index;
@@ -151,7 +143,7 @@ private:
 int ReadGeometry(NLinkXML& link, const NXMLNode* geometryNode, NPolyMesh3D* geometry) {
     if (!geometry) return -1;
     const int before = geometry->GetFaceCount();
-    link.ReadNBDMPolygon(FindChild(geometryNode, "Polygon"), geometry);
+    link.ReadNBDMPolygon(geometryNode->FindChild(NString("Polygon")), geometry);
     return geometry->GetFaceCount() > before ? geometry->GetFaceCount() - 1 : -1;
 }
 
@@ -226,8 +218,9 @@ int ImportWall(NLinkXML& link, const NXMLNode* wall, int depth, const NString& z
         values[kWallOrientation].given = true;
     }
     if (category >= 6 && category <= 8) {
-        link.AddWarning(0, NString("xCategory non trait\xE9" "e par Dorvex (") + values[kWallCategory].text +
-                               ") for " + wallName);
+        link.AddWarning(0, NString("xCategory non trait\xE9"
+                                   "e par Dorvex (") +
+                               values[kWallCategory].text + ") for " + wallName);
         category = 1;
     }
     if (category == 3) {
@@ -238,17 +231,19 @@ int ImportWall(NLinkXML& link, const NXMLNode* wall, int depth, const NString& z
     } else if (category == 1) {
         if (ownFace) geometry->SetLastFaceKind(2);
     } else if (category >= 10) {
-        link.AddError(18135, NString("xInvalid category found (") + values[kWallCategory].text + ") for " +
-                                 wallName);
+        link.AddError(
+            18135, NString("xInvalid category found (") + values[kWallCategory].text + ") for " + wallName);
     }
 
     link.CheckKeyword(NString("ID"), wallName, values[kWallID].given, values[kWallID].text, 18110);
-    link.CheckKeyword(NString("Name"), NString("undefined wall name"), values[kWallName].given, wallName, 18111);
+    link.CheckKeyword(NString("Name"), NString("undefined wall name"), values[kWallName].given, wallName,
+                      18111);
     link.CheckKeyword(NString("Category"), wallName, values[kWallCategory].given, values[kWallCategory].text,
                       18121);
     if (category == 3) {
         values[kWallOrientation].text = "0";
-        link.CheckKeyword(NString("Front"), wallName, values[kWallFront].given, values[kWallFront].text, 18123);
+        link.CheckKeyword(NString("Front"), wallName, values[kWallFront].given, values[kWallFront].text,
+                          18123);
     } else {
         link.CheckKeyword(NString("Orientation"), wallName, values[kWallOrientation].given,
                           values[kWallOrientation].text, 18122);
@@ -258,18 +253,19 @@ int ImportWall(NLinkXML& link, const NXMLNode* wall, int depth, const NString& z
     link.CheckKeyword(NString("Slope"), wallName, values[kWallSlope].given, values[kWallSlope].text, 18125);
     link.CheckKeyword(NString("HF"), wallName, values[kWallHf].given, values[kWallHf].text, 18126);
     link.CheckKeyword(NString("HB"), wallName, values[kWallHb].given, values[kWallHb].text, 18127);
-    link.CheckKeyword(NString("Wall Type ID"), wallName, values[kWallType].given, values[kWallType].text, 18128);
+    link.CheckKeyword(NString("Wall Type ID"), wallName, values[kWallType].given, values[kWallType].text,
+                      18128);
 
     const NString& orientation = values[kWallOrientation].text;
     const NString& slope = values[kWallSlope].text;
     if (link.GetErrorCount() == 0 && valid) {
         // Openings stand in their containers or straight under the wall.
-        link.AddNBDMWindow(FindChild(wall, "Windows"), depth + 1, wallName, roomName, orientation, slope,
-                           openingArea, geometry);
+        link.AddNBDMWindow(wall->FindChild(NString("Windows")), depth + 1, wallName, roomName, orientation,
+                           slope, openingArea, geometry);
         link.AddNBDMWindow(wall, depth + 1, wallName, roomName, orientation, slope, openingArea, geometry);
         if (link.WithDoors == 1) {
-            link.AddNBDMDoor(FindChild(wall, "Doors"), depth + 1, wallName, roomName, orientation, slope,
-                             openingArea, geometry);
+            link.AddNBDMDoor(wall->FindChild(NString("Doors")), depth + 1, wallName, roomName, orientation,
+                             slope, openingArea, geometry);
             link.AddNBDMDoor(wall, depth + 1, wallName, roomName, orientation, slope, openingArea, geometry);
         }
     }
@@ -288,7 +284,8 @@ int ImportWall(NLinkXML& link, const NXMLNode* wall, int depth, const NString& z
             secondVolume = GetAdjacentVolume(link, values, roomName);
             break;
         case 4:
-            if (const NString* volume = link.NameMap.Find(&values[kWallBoundary].text)) secondVolume = *volume;
+            if (const NString* volume = link.NameMap.Find(&values[kWallBoundary].text))
+                secondVolume = *volume;
             break;
         case 5:
             secondVolume = link.BuildVariableName(NString("MIRROR"), roomName);
@@ -318,7 +315,8 @@ int ImportWall(NLinkXML& link, const NXMLNode* wall, int depth, const NString& z
     const int typeId = values[kWallType].text.ToInt();
     const NString* wallType = link.WallTypeMap.Find(&typeId);
     if (!wallType) {
-        link.AddError(18140, NString("Unable to find WallTypeID=") + values[kWallType].text + " in " + kWallContext);
+        link.AddError(18140,
+                      NString("Unable to find WallTypeID=") + values[kWallType].text + " in " + kWallContext);
         return 18140;
     }
 
@@ -328,10 +326,10 @@ int ImportWall(NLinkXML& link, const NXMLNode* wall, int depth, const NString& z
     const NString firstCoating = count > 0 ? elements.GetAt(0) : NString();
     const NString lastCoating = count > 1 ? elements.GetAt(count - 1) : NString();
     // The layers run from the back face to the front face.
-    const NString backCoating = link.AddCoating(GetCoatingAbsorption(link, firstCoating), NString("0.9"),
-                                                values[kWallHb].text);
-    const NString frontCoating = link.AddCoating(GetCoatingAbsorption(link, lastCoating), NString("0.9"),
-                                                 values[kWallHf].text);
+    const NString backCoating =
+        link.AddCoating(GetCoatingAbsorption(link, firstCoating), NString("0.9"), values[kWallHb].text);
+    const NString frontCoating =
+        link.AddCoating(GetCoatingAbsorption(link, lastCoating), NString("0.9"), values[kWallHf].text);
     NString composition = backCoating;
     for (int i = 1; i + 1 < count; ++i) {
         composition.AppendChar(';');
@@ -346,16 +344,16 @@ int ImportWall(NLinkXML& link, const NXMLNode* wall, int depth, const NString& z
 
     int code = 0;
     NString message;
-    link.AddWall(wallName, zoneArgument, composition, roomName, secondVolume, polygonName, values[kWallArea].text,
-                 slope, orientation, &code, &message);
+    link.AddWall(wallName, zoneArgument, composition, roomName, secondVolume, polygonName,
+                 values[kWallArea].text, slope, orientation, &code, &message);
     if (code != 0) link.AddError(code, message);
     return 0;
 }
 
 // The shared walk of windows and doors; returns 0, 18138 or 18140.
 int ImportOpenings(NLinkXML& link, const NXMLNode* node, bool door, const NString& wallName,
-                   const NString& roomName, const NString& orientation, const NString& slope, float& openingArea,
-                   NPolyMesh3D* geometry) {
+                   const NString& roomName, const NString& orientation, const NString& slope,
+                   float& openingArea, NPolyMesh3D* geometry) {
     if (!node) return 0;
     const char* const element = door ? "Door" : "Window";
     const char* const context = door ? kDoorContext : kWindowContext;
@@ -398,7 +396,8 @@ int ImportOpenings(NLinkXML& link, const NXMLNode* node, bool door, const NStrin
         const NString& type = values[kOpeningType].text;
 
         link.CheckKeyword(NString("ID"), name, values[kOpeningID].given, values[kOpeningID].text, 18110);
-        link.CheckKeyword(NString("Name"), NString("undefined wall name"), values[kOpeningName].given, name, 18111);
+        link.CheckKeyword(NString("Name"), NString("undefined wall name"), values[kOpeningName].given, name,
+                          18111);
         link.CheckKeyword(NString("Orientation"), name, true, orientation, 18122);
         link.CheckKeyword(NString("Height"), name, values[kOpeningHeight].given, height, 18130);
         link.CheckKeyword(NString("Width"), name, values[kOpeningWidth].given, width, 18131);
@@ -416,8 +415,9 @@ int ImportOpenings(NLinkXML& link, const NXMLNode* node, bool door, const NStrin
         const int typeId = type.ToInt();
         const NString* typeName = (door ? link.DoorTypeMap : link.WindowTypeMap).Find(&typeId);
         if (!typeName) {
-            link.AddError(18140, NString(door ? "Unable to find DoorTypeID=" : "Unable to find WindowTypeID=") +
-                                     type + " in " + context);
+            link.AddError(
+                18140, NString(door ? "Unable to find DoorTypeID=" : "Unable to find WindowTypeID=") + type +
+                           " in " + context);
             return 18140;
         }
 
@@ -429,9 +429,10 @@ int ImportOpenings(NLinkXML& link, const NXMLNode* node, bool door, const NStrin
                 link.AddError(18138, NString("Noeud non trouv\xE9 pour Window_Type"));
                 return 18138;
             }
-            const NXMLNode* fraction = FindChild(windowType, "Glazing_fraction");
+            const NXMLNode* fraction = windowType->FindChild(NString("Glazing_fraction"));
             if (!fraction) {
-                link.AddError(18139, NString("xValeur non trouv\xE9" "e pour Glazing_fraction"));
+                link.AddError(18139, NString("xValeur non trouv\xE9"
+                                             "e pour Glazing_fraction"));
                 break;
             }
             glazingFraction = fraction->GetValue();
@@ -446,13 +447,14 @@ int ImportOpenings(NLinkXML& link, const NXMLNode* node, bool door, const NStrin
         if (door) {
             NString sandwich;
             link.BuildDoorSandwich(sandwich, *typeName, NString("1.1"), NString("2.2"));
-            link.AddDoor(name, wallName, sandwich, firstVolume, secondVolume, polygonName, width, height, slope,
-                         orientation, NString("3"), NString(), &code, &message);
+            link.AddDoor(name, wallName, sandwich, firstVolume, secondVolume, polygonName, width, height,
+                         slope, orientation, NString("3"), NString(), &code, &message);
         } else {
-            const NString sandwich = type.IsEqualText("2002") ? NNeutFrmt::GetDefaultGlassSandwichDoublePaneName()
-                                                              : NNeutFrmt::GetDefaultGlassSandwichSinglePaneName();
-            link.AddWindow(name, wallName, sandwich, firstVolume, secondVolume, polygonName, width, height, slope,
-                           orientation, NString("9"), glazingFraction, &code, &message);
+            const NString sandwich = type.IsEqualText("2002")
+                                         ? NNeutFrmt::GetDefaultGlassSandwichDoublePaneName()
+                                         : NNeutFrmt::GetDefaultGlassSandwichSinglePaneName();
+            link.AddWindow(name, wallName, sandwich, firstVolume, secondVolume, polygonName, width, height,
+                           slope, orientation, NString("9"), glazingFraction, &code, &message);
         }
         if (code != 0) link.AddError(code, message);
     }
@@ -471,22 +473,22 @@ int NLinkXML::AddNBDMWall(const NXMLNode* node, int depth, const NString& zoneNa
         if (!child || !child->IsElement()) continue;
         const NString& name = child->GetName();
         if (name.IsEqualText("Zone")) {
-            const NXMLNode* zoneNameNode = FindChild(child, "Name");
+            const NXMLNode* zoneNameNode = child->FindChild(NString("Name"));
             CheckKeywordNode(NString("Name"), NString("undefined zone"), zoneNameNode, 18111);
             if (GetErrorCount() == 0)
                 AddNBDMWall(child, depth + 1, zoneNameNode ? zoneNameNode->GetValue() : NString(), NString(),
                             polygonIndex, secondPolygonIndex, geometry);
         } else if (name.IsEqualText("Room")) {
-            const NXMLNode* roomNameNode = FindChild(child, "Name");
+            const NXMLNode* roomNameNode = child->FindChild(NString("Name"));
             if (!roomNameNode || roomNameNode->GetValue().IsEmpty()) {
                 AddError(18111, NString("Nom absent pour une ROOM\n"));
                 continue;
             }
-            AddNBDMWall(FindChild(child, "Walls"), 0, zoneName, roomNameNode->GetValue(), polygonIndex,
-                        secondPolygonIndex, geometry);
+            AddNBDMWall(child->FindChild(NString("Walls")), 0, zoneName, roomNameNode->GetValue(),
+                        polygonIndex, secondPolygonIndex, geometry);
         } else if (name.IsEqualText("Wall")) {
-            if (ImportWall(*this, child, depth, zoneName, roomName, polygonIndex, secondPolygonIndex, geometry) ==
-                18140)
+            if (ImportWall(*this, child, depth, zoneName, roomName, polygonIndex, secondPolygonIndex,
+                           geometry) == 18140)
                 return 18140;
         } else if (name.IsEqualText("Building_Project") || name.IsEqualText("Buildings") ||
                    name.IsEqualText("Building") || name.IsEqualText("Zones") || name.IsEqualText("Rooms")) {

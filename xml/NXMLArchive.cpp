@@ -186,6 +186,70 @@ std::pair<int, NXMLNode*> NXMLNode::AddChild(const NString& name, const NString&
     return {index, child};
 }
 
+int NXMLNode::AddNamedGroup(const NString& name, const NStringArray& names, const NStringArray& values) {
+    const auto added = AddChild(name, NString());
+    if (!added.second) return -1;
+    for (int i = 0; i < names.GetCount(); ++i) {
+        NXMLNode* child =
+            added.second->AddChild(names.GetAt(i), i < values.GetCount() ? values.GetAt(i) : NString()).second;
+        if (!child) break;
+        child->SetClosed();
+    }
+    return added.first;
+}
+
+int NXMLNode::AddChildWithAttributes(const NString& name, const NStringArray& names,
+                                     const NStringArray& values) {
+    const auto added = AddChild(name, NString());
+    if (!added.second) return -1;
+    NString text;
+    for (int i = 0; i < names.GetCount(); ++i) {
+        if (i > 0) text = text + " ";
+        text = text + names.GetAt(i) + "=\"" + (i < values.GetCount() ? values.GetAt(i) : NString()) + "\"";
+    }
+    added.second->SetAttributeText(text);
+    return added.first;
+}
+
+NXMLNode* NXMLNode::FindChild(const NString& name) const {
+    for (auto* node = m_children.GetHead(); node;
+         node = node->GetNext() == m_children.GetHead() ? nullptr : node->GetNext()) {
+        NXMLNode* child = node->GetItem();
+        if (child->IsElement() && child->m_name.IsEqualText(name.GetText())) return child;
+    }
+    return nullptr;
+}
+
+NString NXMLNode::GetChildValue(const NString& name) const {
+    const NXMLNode* child = FindChild(name);
+    return child ? child->m_value : NString();
+}
+
+void NXMLNode::SetChildValues(const NString& name, const NString& value) {
+    for (auto* node = m_children.GetHead(); node;
+         node = node->GetNext() == m_children.GetHead() ? nullptr : node->GetNext()) {
+        NXMLNode* child = node->GetItem();
+        if (child->IsElement() && child->m_name.IsEqualText(name.GetText())) child->m_value = value;
+    }
+}
+
+int NXMLNode::RemoveChildrenNamed(const NString& name) {
+    int removed = 0;
+    for (int i = m_children.GetCount() - 1; i >= 0; --i) {
+        NXMLNode* child = m_children.GetAt(i);
+        if (!child->IsElement() || !child->m_name.IsEqualText(name.GetText())) continue;
+        child->RemoveAllChildren();
+        m_children.RemoveAt(i);
+        ++removed;
+    }
+    return removed;
+}
+
+NXMLNode* NXMLNode::GetLastChild() const {
+    auto* tail = m_children.GetTail();
+    return tail ? tail->GetItem() : nullptr;
+}
+
 void NXMLNode::RemoveAllChildren() {
     // Detaches each node's children before deleting it, so no destructor
     // below this one has anything left to recurse into.

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <utility>
 
+#include "base/NArrays.h"
 #include "base/NErrorList.h"
 #include "base/NList.h"
 #include "base/NString.h"
@@ -56,6 +57,23 @@ public:
     // Appends a child with that name and value whose parent is this node; the
     // index of the new child and the child, or {-1, null} when the list is full.
     std::pair<int, NXMLNode*> AddChild(const NString& name, const NString& value);
+    // Appends a child whose own children are (names[i], values[i]) pairs, each
+    // closed; missing values are empty. The index of the new child, or -1.
+    int AddNamedGroup(const NString& name, const NStringArray& names, const NStringArray& values);
+    // Appends a child holding one attribute per name (written inside its start
+    // tag); the index of the new child, or -1.
+    int AddChildWithAttributes(const NString& name, const NStringArray& names, const NStringArray& values);
+    // The first element child with exactly that name, or null.
+    NXMLNode* FindChild(const NString& name) const;
+    // The value of FindChild(name), empty when there is none.
+    NString GetChildValue(const NString& name) const;
+    // Sets the value of every child with exactly that name.
+    void SetChildValues(const NString& name, const NString& value);
+    // Destroys every child with exactly that name; the number removed.
+    int RemoveChildrenNamed(const NString& name);
+    // The last child, or null.
+    NXMLNode* GetLastChild() const;
+    void SetMark() { SetClosed(); }
     // Destroys every child and its subtree.
     void RemoveAllChildren();
 

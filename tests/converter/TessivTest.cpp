@@ -257,11 +257,6 @@ TEST_F(TessivRun, ConversionCodes) {
         {"", "Bad Code -> \n"},          // missing rows read as empty texts
         {"\tx\n", "Bad Code -> \n"},     // so does a row without a first cell
         {"1,2\n", "Bad Code -> 1,2\n"},  // commas are kept
-        {"2\r\n", "Conversion code 2 (Dorvex data to NBDM XML) is not available in this build\n"},
-        {"4\n", "Conversion code 4 (Zolt XML to Dorvex data) is not available in this build\n"},
-        {"5\n", "Conversion code 5 (Zolt XML to Dorvex data) is not available in this build\n"},
-        {"6\n", "Conversion code 6 (Zolt XML to NBDM XML) is not available in this build\n"},
-        {"7", "Conversion code 7 (Zolt XML to NBDM XML) is not available in this build\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -514,6 +509,20 @@ TEST_F(TessivRun, NbdmCodesFollowTheLanguageRow) {
         EXPECT_NE(console.find(c.heading + input.string() + "\n"), std::string::npos) << console;
         // The file is refused in step 1 and nothing is written.
         EXPECT_EQ(console.find("Step 2/7"), std::string::npos) << console;
+        EXPECT_FALSE(fs::exists(m_dir / "out.dvx"));
+    }
+}
+
+TEST_F(TessivRun, ZoltFailureLeavesAStaleConvertedFileAlone) {
+    fs::copy(kRepository / "data", m_dir, fs::copy_options::recursive);
+    // A converted file of an earlier run beside an input that is not a Zolt file.
+    const fs::path input = Write(m_dir / "house.xml", "<Project><Zone UID=\"Z1\"></Zone></Project>\n");
+    fs::copy(kRepository / "examples" / "nbdm_two_zones" / "house.xml", m_dir / "converted_house.xml");
+    for (const char* code : {"4", "5"}) {
+        SCOPED_TRACE(code);
+        const std::string console = Run(WriteCommands(code, input, m_dir / "out.dvx")).console;
+        EXPECT_NE(console.find("Step 1/2"), std::string::npos) << console;
+        EXPECT_EQ(console.find("Step 1/7"), std::string::npos) << console;
         EXPECT_FALSE(fs::exists(m_dir / "out.dvx"));
     }
 }

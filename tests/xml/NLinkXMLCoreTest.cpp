@@ -142,7 +142,7 @@ TEST(NLinkXMLCore, KeyListsFollowTheDocumentOrder) {
     EXPECT_EQ(link.DoorKeys.GetCount(), 7);
     EXPECT_STREQ(link.DoorKeys[2].GetText(), "Door_Type");
     EXPECT_EQ(link.VertexKeys.GetCount(), 3);
-    EXPECT_EQ(link.WithGeometry + link.WithDoors + link.Option3 + link.Option4, 4);
+    EXPECT_EQ(link.WithGeometry + link.WithDoors + link.WithNBDMOutput + link.Option4, 4);
 }
 
 TEST(NLinkXMLCore, ReadXMLFileFailureCarriesTheArchiveMessages) {
