@@ -173,5 +173,7 @@ public:
 
 private:
     int DefineTypeList(int which);
+    void AddXMLOpening(NXMLNode* parent, const char* name, const NStringArray& keys, const NStringArray& values,
+                       const NPointList& vertices);
     void CollectWallRoomsAt(const NXMLNode* node, const NString& roomName);
 };

@@ -97,28 +97,24 @@ int NLinkXML::AddXMLWall(NXMLNode* parent, const NStringArray& values, const NPo
 }
 
 int NLinkXML::AddXMLWindow(NXMLNode* parent, const NStringArray& values, const NPointList& vertices) {
-    NXMLNode* window = AddKeyedElement(parent, "Window", WindowKeys, values);
-    if (window && WithGeometry) {
-        NXMLNode* geometry = window->AddChild(NString("Geometry"), NString()).second;
-        if (geometry) {
-            geometry->SetClosed();
-            AddXMLPolygon(geometry, vertices, 0, vertices.GetCount());
-        }
-    }
+    AddXMLOpening(parent, "Window", WindowKeys, values, vertices);
     return 0;
 }
 
 int NLinkXML::AddXMLDoor(NXMLNode* parent, const NStringArray& values, const NPointList& vertices) {
-    if (!WithDoors) return 0;
-    NXMLNode* door = AddKeyedElement(parent, "Door", DoorKeys, values);
-    if (door && WithGeometry) {
-        NXMLNode* geometry = door->AddChild(NString("Geometry"), NString()).second;
-        if (geometry) {
-            geometry->SetClosed();
-            AddXMLPolygon(geometry, vertices, 0, vertices.GetCount());
-        }
-    }
+    if (WithDoors) AddXMLOpening(parent, "Door", DoorKeys, values, vertices);
     return 0;
+}
+
+// An opening's geometry is one polygon of all the vertices given.
+void NLinkXML::AddXMLOpening(NXMLNode* parent, const char* name, const NStringArray& keys,
+                             const NStringArray& values, const NPointList& vertices) {
+    NXMLNode* opening = AddKeyedElement(parent, name, keys, values);
+    if (!opening || !WithGeometry) return;
+    NXMLNode* geometry = opening->AddChild(NString("Geometry"), NString()).second;
+    if (!geometry) return;
+    geometry->SetClosed();
+    AddXMLPolygon(geometry, vertices, 0, vertices.GetCount());
 }
 
 int NLinkXML::AddXMLPolygon(NXMLNode* parent, const NPointList& vertices, int first, int count) {
