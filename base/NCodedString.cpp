@@ -800,6 +800,15 @@ NString NCodedString::GetFirstRangeText() {
     return first;
 }
 
+NString NCodedString::GetItemName() const {
+    // The decoder keeps its error code: a copy leaves this descriptor untouched.
+    NCodedString copy(*this);
+    NList<NString> values;
+    copy.GetValues(values, 1);
+    const NString* first = values.GetCount() > 0 ? values.GetAt(0) : nullptr;
+    return first ? *first : NString();
+}
+
 NString NCodedString::GetDescription() {
     if (GetLetter(kPosStep) == 'H' && GetLetter(kPosPeriod) == 'Y') return NString("0");
     const char kind = GetLetter(kPosKind);

@@ -118,6 +118,9 @@ public:
     int CountValueChanges() const;
     NString GetFirstRangeText();
     NString GetDescription();
+    // The text of the series' first value, its multiplier applied; empty for a
+    // function or a series without values.
+    NString GetItemName() const;
     // Whether the code is usable; prints why a multiplier or a length is bad.
     bool CheckCode() const;
 

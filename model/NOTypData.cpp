@@ -205,6 +205,10 @@ float NOTypData::GetArea(int mode, int* error, NString* message) const {
     return result;
 }
 
+float NOTypData::CheckSurface() const {
+    return GetArea(0);
+}
+
 void NOTypData::GetHandleIndexes(int& first, int& last) const {
     if (!IsClassSF() && !IsClassSRorCR()) {
         // An internal fault: the line is printed and the caller goes on.

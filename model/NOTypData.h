@@ -57,6 +57,9 @@ public:
     // mode 2 the frame), volume of a layer, 1 for a zone, 0 otherwise. A surface below
     // 0.00001 reports 16462 and a message through the optional outputs.
     float GetArea(int mode, int* error = nullptr, NString* message = nullptr) const;
+    // The object's measure as the converters report it: a wall's area (times its
+    // multiplicity, window frames included), a volume's volume; GetArea in mode 0.
+    float CheckSurface() const;
 
     // Row value 14 of the first and of the last child; outputs unchanged without children.
     // Only surfaces, regulators and gains have them: other classes print a fault line.

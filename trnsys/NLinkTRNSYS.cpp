@@ -283,6 +283,7 @@ int NLinkTRNSYS::ConvertTRNSYSToDorvex(const NString& input, const NString& outp
               NString("Output file") + " = " + output + "\n\n");
 
     ResetData();
+    ClearConstructRecords();
     for (int i : {0, 1, 2, kNoticeSchedule, kNoticeInput, kNoticeNoFsky}) m_notice[i] = 0;
 
     PrintText(NString("Step 1/5\n"));

@@ -4,6 +4,9 @@
 #define TRNSYS_NLINKTRNSYS_H
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/NString.h"
 #include "base/NTableFile.h"
@@ -76,11 +79,20 @@ public:
         if (i >= 0 && i < 8) m_notice[i] = on;
     }
 
+    // Forgets what the constructs recorded for the REGIME lines.
+    void ClearConstructRecords();
+
 private:
     void PrintLine(const NString& french, const NString& english) const;
+    // One REGIME line (its REGIME word, if any, removed) bound to the zone.
+    int BindRegimeLine(const NString& line, const NString& zone);
 
     NTableFile m_input;
     uint8_t m_notice[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    // Gain name -> its power in W, for the REGIME SCALE.
+    std::unordered_map<std::string, double> m_gainPowers;
+    // Variables whose value stands in for a SCHEDULE or INPUT: never bound.
+    std::unordered_set<std::string> m_unboundConstructs;
 };
 
 #endif

@@ -291,18 +291,50 @@ int NLinkTRNSYS::ReadZone(int& row, const NString& zone) {
     if (!ParseNumber(volume, v))
         return Fail(*this, kUnsupportedCode,
                     NString("Value not supported (VOLUME) for ZONE ") + zone + " : " + volume);
-    const NString temperature = GetBlockKeywordValue("TINITIAL", "ZONE", row + 1);
-    if (IsMark(temperature)) return AddKeywordNotFound(18431, "TINITIAL", zone);
-    NString humidity = GetBlockKeywordValue("PHINITIAL", "ZONE", row + 1);
-    if (IsMark(humidity)) humidity = GetBlockKeywordValue("WINITIAL", "ZONE", row + 1);
-    if (IsMark(humidity)) return AddKeywordNotFound(18431, "'Initial Humidity'", zone);
-    DefineValue("TEMPERATURE", temperature);
-    DefineValue("HUMIDITY", humidity);
-    int code = 0;
-    NString message;
+    struct Initial {
+        const char* keyword;
+        const char* type;
+        NString value;
+    };
+    Initial initials[3] = {{"TINITIAL", "TEMPERATURE", NString()},
+                           {"WINITIAL", "HUMIDITY", NString()},
+                           {"PHINITIAL", "HUMIDITY", NString()}};
+    for (Initial& initial : initials) {
+        initial.value = GetBlockKeywordValue(initial.keyword, "ZONE", row + 1);
+        double number = 0.0;
+        if (!IsMark(initial.value) && !ParseNumber(initial.value, number))
+            return Fail(*this, kUnsupportedCode,
+                        NString("Value not supported (") + initial.keyword + ") for ZONE " + zone + " : " +
+                            initial.value);
+    }
+    if (IsMark(initials[0].value)) return AddKeywordNotFound(18431, "TINITIAL", zone);
+    if (IsMark(initials[1].value) && IsMark(initials[2].value))
+        return AddKeywordNotFound(18431, "'Initial Humidity'", zone);
+
+    NNFmtData& nfmt = GetNFmtData();
     SkipTakenLengthNames(*this);
-    AddVolumeDimension(zone, NString(), FormatNumber(v), &code, &message);
-    if (code != 0) return Fail(*this, code, message);
+    const NString length = DefineLength(FormatNumber(v));
+    const NString dimension = NNeutFrmt::BuildVariableName("DIMENSION", NString());
+    const NString unit = GetUnitLengthName();
+    nfmt.AddCommandLine("LET", dimension, "DIMENSION", length + ";" + unit + ";" + unit);
+    NString values;
+    NString temperature;
+    for (const Initial& initial : initials) {
+        if (IsMark(initial.value)) continue;
+        NString name = FindValueName(initial.type, initial.value);
+        if (Std(name) == "?-!") {
+            name = NNeutFrmt::BuildVariableName(initial.type, NString());
+            nfmt.AddCommandLine("LET", name, initial.type, initial.value);
+            AddNamedValue(initial.type, name, initial.value);
+        }
+        if (temperature.IsEmpty()) temperature = name;
+        values = values + ";" + name;
+    }
+    // The volume reads its initial values from its third argument on; the
+    // second, where other converters name the volume's zone, repeats the
+    // temperature, as a TRNSYS zone belongs to no Dorvex zone.
+    nfmt.AddCommandLine("ADD", zone, "VOLUME", dimension + ";" + temperature + values);
+    nfmt.AddCommandLine("LET", BuildVariableName("MIRROR", zone, 0), "MIRROR", zone);
     return 0;
 }
 
@@ -409,10 +441,13 @@ int NLinkTRNSYS::ReadGain(int& row) {
     NString found[3];
     ScanConstruct(*this, row, keys, found, 3);
     double values[3] = {0, 0, 0};
+    bool external = false;
     for (int k = 0; k < 3; ++k) {
         if (IsMark(found[k])) continue;
         if (IsExternalValue(Std(found[k]))) {
             SetNotice(Std(found[k]).rfind("INPUT", 0) == 0 ? kNoticeInput : kNoticeSchedule, 1);
+            // A power that stands in for a schedule is no power to give a zone.
+            if (k < 2) external = true;
             continue;
         }
         if (!ParseNumber(found[k], values[k]))
@@ -420,14 +455,18 @@ int NLinkTRNSYS::ReadGain(int& row) {
                         NString("Value not supported (") + keys[k] + ") for GAIN " + name + " : " + found[k]);
     }
     const double total = values[0] + values[1];
-    // Shares LAT;SWR;LWR;CNV; a gain without sensible power is all convective.
-    NString shares = "0;0;0;1";
+    // The shares are read back by key; a gain without sensible power is all
+    // convective, so that the shares never add up to nothing.
+    NString shares = "[LAT]:0;[SWR]:0;[LWR]:0;[CNV]:1";
     if (total > 0.0)
-        shares = NString("0;0;") + FormatNumber(values[1] / total) + ";" + FormatNumber(values[0] / total);
+        shares = NString("[LAT]:0;[SWR]:0;[LWR]:") + FormatNumber(values[1] / total) +
+                 ";[CNV]:" + FormatNumber(values[0] / total);
     NNFmtData& nfmt = GetNFmtData();
+    const double watts = total * kKjPerHourToWatt;
     nfmt.AddCommandLine("LET", BuildVariableName("REPARTITION", name, 0), "REPARTITION", shares);
-    nfmt.AddCommandLine("LET", BuildVariableName("POWER", name, 0), "POWER",
-                        FormatNumber(total * kKjPerHourToWatt + 0.00001));
+    nfmt.AddCommandLine("LET", BuildVariableName("POWER", name, 0), "POWER", FormatNumber(watts + 0.00001));
+    m_gainPowers[Std(name)] = watts;
+    if (external) m_unboundConstructs.insert(Std(BuildVariableName("POWER", name, 0)));
     return 0;
 }
 
@@ -461,6 +500,8 @@ int NLinkTRNSYS::ReadHeatingCooling(int& row) {
         AddWarning(0, NString("Set point not supported for ") + GetWord(line, 1) + " " + name + " : " +
                           (IsMark(found[2]) ? NString("ON") : found[2]));
         nfmt.AddCommandLine("LET", BuildVariableName("TEMPERATURE", name, 0), "TEMPERATURE", "4321");
+        // The stand-in set point must never regulate a zone.
+        m_unboundConstructs.insert(Std(BuildVariableName("TEMPERATURE", name, 0)));
     }
     return 0;
 }
@@ -478,6 +519,8 @@ int NLinkTRNSYS::ReadAirChange(int& row) {
     if (IsExternalValue(Std(value))) {
         SetNotice(Std(value).rfind("INPUT", 0) == 0 ? kNoticeInput : kNoticeSchedule, 1);
         value = "12345";
+        // The stand-in rate must never ventilate a zone.
+        m_unboundConstructs.insert(Std(BuildVariableName("AIRCHANGE", name, 0)));
     } else if (!ParseNumber(value, rate)) {
         return Fail(
             *this, kUnsupportedCode,
@@ -489,23 +532,90 @@ int NLinkTRNSYS::ReadAirChange(int& row) {
     return 0;
 }
 
+void NLinkTRNSYS::ClearConstructRecords() {
+    m_gainPowers.clear();
+    m_unboundConstructs.clear();
+}
+
 int NLinkTRNSYS::ReadRegime(int& row, const NString& zone) {
-    // The named constructs must have been read before the zone that uses them.
-    struct Ref {
-        const char* keyword;
-        const char* type;
-    };
-    const Ref refs[6] = {{"GAIN", "POWER"},    {"VENTILATION", "AIRCHANGE"}, {"INFILTRATION", "AIRCHANGE"},
-                         {"COOLING", "POWER"}, {"HEATING", "POWER"},         {"SCALE", ""}};
-    const NString line = GetLine(row);
-    for (const Ref& ref : refs) {
-        const NString value = GetKeywordValue(line, ref.keyword);
-        if (IsMark(value) || ref.type[0] == '\0') continue;
-        const NString target = GetWord(value, 1);
-        if (Std(target) == "?W") continue;
-        if (Std(GetNFmtData().GetCommandFromName(BuildVariableName(ref.type, target, 0))) == "?C")
-            return Fail(*this, 18431, NString(ref.keyword) + " " + target + " not found for " + zone);
+    // The REGIME line and the lines under it, up to the zone's next wall or
+    // window, the next zone or the end of the block: their values name
+    // constructs ("HEATING= HEAT_ZONE2") and must not be read as the block's
+    // own keywords.
+    const int rows = GetInputTable().GetRowCount();
+    int last = row;
+    for (int r = row; r < rows; ++r) {
+        NString line = GetLine(r);
+        if (line.IsBlank()) continue;
+        const std::string first = CutAtEquals(Std(GetWord(line, 1)));
+        if (r > row && (first == "REGIME" || first == "WALL" || first == "WINDOW" || first == "ZONE" ||
+                        first == "AIRNODE" || first == "OUTPUTS" || first == "END"))
+            break;
+        last = r;
+        if (first == "REGIME") {
+            line = line.SubString(6, line.GetLength() - 6);
+            line.TrimSpaces();
+        }
+        const int code = BindRegimeLine(line, zone);
+        if (code != 0) return code;
     }
+    row = last;
+    return 0;
+}
+
+int NLinkTRNSYS::BindRegimeLine(const NString& line, const NString& zone) {
+    struct Binding {
+        const char* keyword;
+        const char* valueType;
+        const char* element;
+    };
+    const Binding bindings[5] = {{"GAIN", "POWER", "GAIN"},
+                                 {"VENTILATION", "AIRCHANGE", "INFILTRATION"},
+                                 {"INFILTRATION", "AIRCHANGE", "INFILTRATION"},
+                                 {"COOLING", "POWER", "COOLER"},
+                                 {"HEATING", "POWER", "HEATER"}};
+    // The line's first keyword says what it binds; its value may hold any word.
+    const std::string first = CutAtEquals(Std(GetWord(line, 1)));
+    const Binding* binding = nullptr;
+    for (const Binding& b : bindings)
+        if (first == b.keyword) binding = &b;
+    if (!binding) return 0;
+    const NString value = GetKeywordValue(line, binding->keyword);
+    const NString target = GetWord(value, 1);
+    if (IsMark(value) || Std(target) == "?W") return 0;
+    NNFmtData& nfmt = GetNFmtData();
+    const NString variable = BuildVariableName(binding->valueType, target, 0);
+    const std::string element = binding->element;
+    const auto gain = m_gainPowers.find(Std(target));
+    const bool known =
+        element == "GAIN" ? gain != m_gainPowers.end() : Std(nfmt.GetCommandFromName(variable)) != "?C";
+    if (!known)
+        return Fail(*this, 18431, NString(binding->keyword) + " " + target + " not found for " + zone);
+    const bool regulated = element == "HEATER" || element == "COOLER";
+    const NString setPoint = BuildVariableName("TEMPERATURE", target, 0);
+    if (m_unboundConstructs.count(Std(regulated ? setPoint : variable)) != 0) return 0;
+
+    NString arguments = zone + ";" + variable;
+    if (element == "GAIN") {
+        NString power = variable;
+        const NString scale = GetKeywordValue(line, "SCALE");
+        double factor = 1.0;
+        if (IsExternalValue(Std(scale))) {
+            SetNotice(Std(scale).rfind("INPUT", 0) == 0 ? kNoticeInput : kNoticeSchedule, 1);
+        } else if (!IsMark(scale) && !ParseNumber(scale, factor)) {
+            return Fail(*this, kUnsupportedCode,
+                        NString("Value not supported (SCALE) in zone ") + zone + " : " + line);
+        }
+        if (factor != 1.0) {
+            power = NNeutFrmt::BuildVariableName(NString("POWER_") + target, NString());
+            nfmt.AddCommandLine("LET", power, "POWER", FormatNumber(gain->second * factor + 0.00001));
+        }
+        arguments = zone + ";" + power + ";" + BuildVariableName("REPARTITION", target, 0);
+    } else if (regulated) {
+        arguments = arguments + ";" + setPoint;
+    }
+    nfmt.AddCommandLine("ADD", NNeutFrmt::BuildVariableName(binding->element, NString()), binding->element,
+                        arguments);
     return 0;
 }
 

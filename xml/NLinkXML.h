@@ -135,13 +135,16 @@ public:
     void ClassifyZoltFace(const NString& type, const NString& oppositeRoom, const NString& zone,
                           const NString& oppositeZone, NString& wallType, NString& category, NString& slope,
                           NString& hb, NString& hf);
-    int GetZoltPolygonData(const NXMLNode* polygon, NPointList& vertices, NString& area,
+    // owner names the element in the messages; 9999 (reported) without a polygon.
+    int GetZoltPolygonData(const NXMLNode* polygon, const NString& owner, NPointList& vertices, NString& area,
                            NZoltPolygonCollector* collector);
-    int GetZoltFaceGeometry(const NXMLNode* geometry, NPointList& vertices, NString& area,
-                            NZoltPolygonCollector* collector);
-    int GetZoltElementGeometry(const NXMLNode* element, NPointList& vertices, NString& area,
-                               NString& left, NString& bottom, NString& width, NString& height,
-                               NZoltPolygonCollector* collector);
+    // rooms (1 or 2) and kind mark the face in the collector.
+    int GetZoltFaceGeometry(const NXMLNode* geometry, const NString& owner, int rooms, int kind,
+                            NPointList& vertices, NString& area, NZoltPolygonCollector* collector);
+    // The position values are measured in the plane of the wall's vertices.
+    int GetZoltElementGeometry(const NXMLNode* element, const NString& owner, const NPointList& wallVertices,
+                               NPointList& vertices, NString& area, NString& left, NString& bottom,
+                               NString& width, NString& height, NZoltPolygonCollector* collector);
     int AddXMLMaterial(NXMLNode* parent, const NStringArray& values);
     int AddXMLWallType(NXMLNode* parent, const NStringArray& values);
     int AddXMLDoorType(NXMLNode* parent, const NStringArray& values);

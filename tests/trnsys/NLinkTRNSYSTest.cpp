@@ -259,6 +259,25 @@ TEST_F(TrnsysReader, LastZoneBlockEndsWithTheTable) {
     }
 }
 
+// REGIME lines are the regime's own: a construct name holding ZONE neither
+// ends the zone's block nor binds to another zone.
+TEST_F(TrnsysReader, RegimeLinesBindToTheirZone) {
+    ASSERT_EQ(Convert(kFixtures / "regime_names_holding_zone.bui"), 0);
+    NTableFile rows;
+    ASSERT_EQ(rows.ReadDataFromFile(NString(m_output.c_str()), -1, false), 0);
+    int walls = 0, regulators = 0, rooms = 0;
+    for (int row = 0; row < rows.GetRowCount(); ++row) {
+        const std::string key = rows.GetCellText(row, 0).GetText();
+        const std::string name = rows.GetCellText(row, 8).GetText();
+        walls += key == "OSFWAL";
+        regulators += key == "OSRTAI" && (name.rfind("HEATER_", 0) == 0 || name.rfind("COOLER_", 0) == 0);
+        rooms += key == "OVLVIN" && name == "Z1";
+    }
+    EXPECT_EQ(walls, 2);
+    EXPECT_EQ(regulators, 2);
+    EXPECT_EQ(rooms, 1);
+}
+
 }  // namespace
 
 namespace {
@@ -294,18 +313,31 @@ TEST_F(TrnsysReader, ShippedExampleConvertsThroughTessiv) {
               0)
         << console;
     EXPECT_EQ(console.find("## Erreur"), std::string::npos) << console;
-    int walls = 0, windows = 0, rooms = 0;
+    int walls = 0, windows = 0, rooms = 0, gains = 0, regulators = 0, airChanges = 0;
     for (int row = 0; row < rows.GetRowCount(); ++row) {
         const std::string key = rows.GetCellText(row, 0).GetText();
         const std::string name = rows.GetCellText(row, 8).GetText();
         walls += key == "OSFWAL";
         windows += key == "OSFWND";
-        rooms += key == "OVLVIN" && (name == "WEST_ROOM" || name == "EAST_ROOM");
+        gains += key == "OCREQP";
+        regulators += key == "OSRTAI" && (name.rfind("HEATER_", 0) == 0 || name.rfind("COOLER_", 0) == 0);
+        airChanges += key == "OSRVOL";
+        if (key == "OVLVIN" && (name == "WEST_ROOM" || name == "EAST_ROOM")) {
+            ++rooms;
+            // TINITIAL and PHINITIAL end the room's row.
+            const int cells = rows.GetCellCount(row);
+            EXPECT_STREQ(rows.GetCellText(row, cells - 2).GetText(), "20") << name;
+            EXPECT_STREQ(rows.GetCellText(row, cells - 1).GetText(), "50") << name;
+        }
     }
     // Five own walls per room and the partition, declared from both rooms, once.
     EXPECT_EQ(walls, 11);
     EXPECT_EQ(windows, 2);
     EXPECT_EQ(rooms, 2);
+    // Each room's REGIME: its gain, heating and cooling, and infiltration.
+    EXPECT_EQ(gains, 2);
+    EXPECT_EQ(regulators, 4);
+    EXPECT_EQ(airChanges, 2);
 }
 
 }  // namespace

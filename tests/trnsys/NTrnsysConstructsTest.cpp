@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -314,24 +315,47 @@ TEST_F(TrnsysConstructs, ZoneNeedsVolumeAndInitialValues) {
         int code;
     };
     const Case cases[] = {
-        {{"ZONE Z1", "AIRNODE Z1", "VOLUME= 100 : TINITIAL= 20 : PHINITIAL= 50 : WINITIAL= 0.008", "ZONE Z2"},
-         0},
         {{"ZONE Z1", "TINITIAL= 20 : PHINITIAL= 50", "ZONE Z2", "VOLUME= 100"}, 18431},
         {{"ZONE Z1", "VOLUME= 100 : PHINITIAL= 50"}, 18431},
         {{"ZONE Z1", "VOLUME= 100 : TINITIAL= 20"}, 18431},
         {{"ZONE Z1"}, 18431},
         {{"ZONE Z1", "VOLUME= INPUT 1 : TINITIAL= 20 : PHINITIAL= 50"}, NLinkTRNSYS::kUnsupportedCode},
+        {{"ZONE Z1", "VOLUME= 100 : TINITIAL= INPUT 1 : PHINITIAL= 50"}, NLinkTRNSYS::kUnsupportedCode},
     };
     for (const Case& c : cases) {
         Load(c.lines);
         int row = 0;
-        EXPECT_EQ(link.ReadZone(row, "Z1"), c.code) << c.lines.size();
+        EXPECT_EQ(link.ReadZone(row, "Z1"), c.code) << c.lines.back();
     }
-    const std::vector<std::string> commands = Commands();
-    bool volume = false;
-    for (const std::string& command : commands) volume = volume || command.rfind("ADD Z1 = VOLUME(", 0) == 0;
-    EXPECT_TRUE(volume);
-    EXPECT_EQ(commands.back(), NNFmtData::BuildCommandLine("LET", "Z1_MIRROR", "MIRROR", "Z1").GetText());
+    EXPECT_EQ(link.GetNFmtData().GetCommandCount(), 0);
+}
+
+TEST_F(TrnsysConstructs, ZoneVolumeCarriesItsInitialValues) {
+    NNeutFrmt::ResetNameCounter();
+    Load({"ZONE Z1", "AIRNODE Z1", "VOLUME= 100 : TINITIAL= 20 : PHINITIAL= 50", "ZONE Z2",
+          "VOLUME= 60 : TINITIAL= 20 : WINITIAL= 0.008 : PHINITIAL= 50"});
+    int row = 0;
+    ASSERT_EQ(link.ReadZone(row, "Z1"), 0);
+    row = 3;
+    ASSERT_EQ(link.ReadZone(row, "Z2"), 0);
+    std::vector<std::string> volumes;
+    std::vector<std::string> initials;
+    for (const std::string& command : Commands()) {
+        if (command.find("= VOLUME(") != std::string::npos) volumes.push_back(command);
+        if (command.find("= TEMPERATURE(") != std::string::npos ||
+            command.find("= HUMIDITY(") != std::string::npos)
+            initials.push_back(command);
+    }
+    // Each value once; the volume reads them from its third argument on.
+    EXPECT_EQ(initials, (std::vector<std::string>{"LET DVX_TEMPERATURE_3 = TEMPERATURE(20)",
+                                                  "LET DVX_HUMIDITY_4 = HUMIDITY(50)",
+                                                  "LET DVX_HUMIDITY_8 = HUMIDITY(0.008)"}));
+    EXPECT_EQ(volumes,
+              (std::vector<std::string>{
+                  "ADD Z1 = VOLUME(DVX_DIMENSION_2;DVX_TEMPERATURE_3;DVX_TEMPERATURE_3;DVX_HUMIDITY_4)",
+                  "ADD Z2 = VOLUME(DVX_DIMENSION_7;DVX_TEMPERATURE_3;DVX_TEMPERATURE_3;DVX_HUMIDITY_8;"
+                  "DVX_HUMIDITY_4)"}));
+    EXPECT_EQ(Commands().back(), NNFmtData::BuildCommandLine("LET", "Z2_MIRROR", "MIRROR", "Z2").GetText());
 }
 
 TEST_F(TrnsysConstructs, GainsHeatingAndAirChangesGiveTheirVariables) {
@@ -342,9 +366,11 @@ TEST_F(TrnsysConstructs, GainsHeatingAndAirChangesGiveTheirVariables) {
     const Case cases[] = {
         // kJ/h -> W; shares LAT;SWR;LWR;CNV.
         {{"GAIN G1", "CONVECTIVE= 2700 : RADIATIVE= 900 : HUMIDITY= 0", "ZONE Z1"},
-         {{"DVX_REPARTITION_G1", "REPARTITION", "0;0;0.25;0.75"}, {"DVX_POWER_G1", "POWER", "1000.00009"}}},
+         {{"DVX_REPARTITION_G1", "REPARTITION", "[LAT]:0;[SWR]:0;[LWR]:0.25;[CNV]:0.75"},
+          {"DVX_POWER_G1", "POWER", "1000.00009"}}},
         {{"GAIN G2", "CONVECTIVE= 0 : RADIATIVE= 0"},
-         {{"DVX_REPARTITION_G2", "REPARTITION", "0;0;0;1"}, {"DVX_POWER_G2", "POWER", "0.00001"}}},
+         {{"DVX_REPARTITION_G2", "REPARTITION", "[LAT]:0;[SWR]:0;[LWR]:0;[CNV]:1"},
+          {"DVX_POWER_G2", "POWER", "0.00001"}}},
         {{"HEATING H1", "ON= 20", "POWER= 36000", "HUMIDITY= 0"},
          {{"DVX_POWER_H1", "POWER", "10000.00081"}, {"DVX_H1_TEMPERATURE_SetPoint", "TEMPERATURE", "20"}}},
         {{"INFILTRATION I1", "AIRCHANGE= 0.5", "GAIN G9"}, {{"DVX_AIRCHANGE_I1", "AIRCHANGE", "0.5"}}},
@@ -398,17 +424,95 @@ TEST_F(TrnsysConstructs, DamagedGainsHeatingAndAirChangesEndWithAnError) {
     }
 }
 
-TEST_F(TrnsysConstructs, RegimeNeedsConstructsReadBefore) {
-    link.GetNFmtData().AddCommandLine("LET", "DVX_POWER_G1", "POWER", "10");
+// Constructs read as the walk reads them, then a zone's REGIME lines.
+class TrnsysRegime : public TrnsysConstructs {
+protected:
+    void SetUp() override {
+        NNeutFrmt::ResetNameCounter();
+        Load({"GAIN G1", "CONVECTIVE= 2700 : RADIATIVE= 900", "HEATING H1", "ON= 20", "POWER= 36000",
+              "COOLING HEAT_ZONE2", "ON= 26", "POWER= 3600", "INFILTRATION I1", "AIRCHANGE= 0.5",
+              "VENTILATION V9", "AIRCHANGE= INPUT 1*X", "GAIN G9", "CONVECTIVE= SCHEDULE 1*S", "HEATING H9",
+              "ON= INPUT 2", "POWER= 3600"});
+        for (int row : {0, 2, 5, 8, 10, 12, 14}) {
+            const std::string word = Line(row).substr(0, Line(row).find(' '));
+            int r = row;
+            const int code = word == "GAIN"                           ? link.ReadGain(r)
+                             : word == "HEATING" || word == "COOLING" ? link.ReadHeatingCooling(r)
+                                                                      : link.ReadAirChange(r);
+            ASSERT_EQ(code, 0) << word;
+        }
+        base = link.GetNFmtData().GetCommandCount();
+    }
+    std::string Line(int row) const { return link.GetLine(row).GetText(); }
+    // Runs the regime handler on the lines; the commands it added.
+    std::vector<std::string> Regime(const std::vector<std::string>& lines, int& row, int& code) {
+        Load(lines);
+        row = 0;
+        code = link.ReadRegime(row, "Z1");
+        const std::vector<std::string> all = Commands();
+        return std::vector<std::string>(all.begin() + base, all.end());
+    }
+    int base = 0;
+};
+
+TEST_F(TrnsysRegime, BindsTheNamedConstructsToTheZone) {
+    int row = 0;
+    int code = 0;
+    const std::vector<std::string> added =
+        Regime({"REGIME", "GAIN= G1 : SCALE= 1", "INFILTRATION= I1", "HEATING= H1", "COOLING= HEAT_ZONE2",
+                "CAPACITANCE= 60 : VOLUME= 50", "WALL =EXT : AREA= 4"},
+               row, code);
+    ASSERT_EQ(code, 0);
+    // The regime lines are its own, the set-point name holding ZONE among them.
+    EXPECT_EQ(row, 5);
+    EXPECT_EQ(added,
+              (std::vector<std::string>{
+                  "ADD DVX_GAIN_0 = GAIN(Z1;DVX_POWER_G1;DVX_REPARTITION_G1)",
+                  "ADD DVX_INFILTRATION_1 = INFILTRATION(Z1;DVX_AIRCHANGE_I1)",
+                  "ADD DVX_HEATER_2 = HEATER(Z1;DVX_POWER_H1;DVX_H1_TEMPERATURE_SetPoint)",
+                  "ADD DVX_COOLER_3 = COOLER(Z1;DVX_POWER_HEAT_ZONE2;DVX_HEAT_ZONE2_TEMPERATURE_SetPoint)"}));
+}
+
+TEST_F(TrnsysRegime, ScaleMultipliesTheGainPower) {
+    int row = 0;
+    int code = 0;
+    const std::vector<std::string> added = Regime({"REGIME GAIN= G1 : SCALE= 2"}, row, code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(added,
+              (std::vector<std::string>{"LET DVX_POWER_G1_0 = POWER(2000.00017)",
+                                        "ADD DVX_GAIN_1 = GAIN(Z1;DVX_POWER_G1_0;DVX_REPARTITION_G1)"}));
+}
+
+TEST_F(TrnsysRegime, StandInValuesAreNeverBound) {
+    // An air change or a power standing in for an input or a schedule stays
+    // unbound; a scheduled scale keeps the power as it is, with the notice.
+    int row = 0;
+    int code = 0;
+    const std::vector<std::string> added = Regime({"REGIME", "VENTILATION= V9", "GAIN= G9 : SCALE= 1",
+                                                   "HEATING= H9", "GAIN= G1 : SCALE= SCHEDULE 1*DAY"},
+                                                  row, code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(added, (std::vector<std::string>{"ADD DVX_GAIN_0 = GAIN(Z1;DVX_POWER_G1;DVX_REPARTITION_G1)"}));
+    EXPECT_EQ(link.GetNotice(NLinkTRNSYS::kNoticeSchedule), 1);
+}
+
+TEST_F(TrnsysRegime, DamagedRegimeLinesEndWithAnError) {
     struct Case {
         const char* line;
         int code;
     };
-    const Case cases[] = {{"REGIME GAIN= G1 : SCALE= 1", 0}, {"REGIME GAIN= G7 : SCALE= 1", 18431}};
+    const Case cases[] = {
+        {"GAIN= G7 : SCALE= 1", 18431},
+        // A heating is no gain.
+        {"GAIN= H1", 18431},
+        {"HEATING= NONE", 18431},
+        {"GAIN= G1 : SCALE= 2*X", NLinkTRNSYS::kUnsupportedCode},
+    };
     for (const Case& c : cases) {
-        Load({c.line});
         int row = 0;
-        EXPECT_EQ(link.ReadRegime(row, "Z1"), c.code) << c.line;
+        int code = 0;
+        EXPECT_TRUE(Regime({"REGIME", c.line}, row, code).empty()) << c.line;
+        EXPECT_EQ(code, c.code) << c.line;
     }
 }
 
@@ -453,6 +557,30 @@ TEST_F(TrnsysZoneWalls, WindowsUseTheLibraryGlazingOfTheirType) {
         EXPECT_EQ(link.ReadWindowType(row), c.code) << c.lines.back();
     }
     EXPECT_EQ(window("WINDOW=UNKNOWN : AREA= 4 : EXTERNAL"), 18431);
+}
+
+// The library's last record has no header after it; it is found all the same,
+// and its glazing is defined with the default data.
+TEST_F(TrnsysConstructs, LastLibraryRecordIsFound) {
+    const std::filesystem::path data = std::filesystem::path(TEST_DATA_DIR) / ".." / ".." / "data";
+    std::ifstream library(data / "W4-lib.dat");
+    std::string line;
+    std::string lastId;
+    while (std::getline(library, line))
+        if (line.rfind("Window ID", 0) == 0) lastId = line.substr(line.find(':') + 1);
+    lastId = std::to_string(std::stoi(lastId));
+    struct Cwd {
+        std::filesystem::path saved = std::filesystem::current_path();
+        explicit Cwd(const std::filesystem::path& to) { std::filesystem::current_path(to); }
+        ~Cwd() { std::filesystem::current_path(saved); }
+    } cwd(data);
+    ASSERT_EQ(link.ReadTrnsysDefaultData(), 0);
+    Load({"WINDOW LAST", "WINID=" + lastId + " : FFRAME=0.1"});
+    int row = 0;
+    ASSERT_EQ(link.ReadWindowType(row), 0) << lastId;
+    const NString sandwich = NNeutFrmt::GetLibGlsSandwichName(NString(lastId.c_str()));
+    EXPECT_STREQ(link.FindValueName("WINDOW_TYPE", "LAST").GetText(), sandwich.GetText());
+    EXPECT_STRNE(link.GetNFmtData().GetCommandFromName(sandwich).GetText(), "?C");
 }
 
 }  // namespace
