@@ -283,7 +283,9 @@ private:
         if (!temperature.IsEqual(NS_MARK_T)) Set(NS_TIN, temperature);
         const NString humidity = m_data.GetArgumentValueOfType(m_entity, 2, NS_HUMIDITY);
         if (!humidity.IsEqual(NS_MARK_T)) Set(NS_HIN, humidity);
-        m_data.AddArgumentLinkOrders(m_entity, m_reference, 2, NS_ZONE, NS_ZON);
+        // The zone may follow the dimension at once, as VOLUME(dimension;zone)
+        // that the XML import writes; from position 2 on only, that zone was lost.
+        m_data.AddArgumentLinkOrders(m_entity, m_reference, 1, NS_ZONE, NS_ZON);
         return 0;
     }
 

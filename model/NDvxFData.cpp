@@ -311,6 +311,11 @@ void NDvxFData::NoteCellChange(int row, int column, const NString& newText, int 
 
     if (column == 1 && m_numberMapValid) {
         int number = 0;
+        int newNumber = 0;
+        // Rewriting a row with the number it holds leaves the map as it is.
+        if (hadCell && CanonicalNumber(oldText, number) && CanonicalNumber(newText, newNumber) &&
+            number == newNumber)
+            return;
         if (hadCell && CanonicalNumber(oldText, number)) {
             const auto it = m_rowOfNumber.find(number);
             if (it != m_rowOfNumber.end() && it->second == row) {

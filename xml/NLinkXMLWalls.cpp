@@ -258,15 +258,19 @@ int ImportWall(NLinkXML& link, const NXMLNode* wall, int depth, const NString& z
 
     const NString& orientation = values[kWallOrientation].text;
     const NString& slope = values[kWallSlope].text;
+    // A wall too small to be written (the fictive wall of an exported window
+    // has area 0) leaves its openings without a holder rather than naming a
+    // wall that never exists.
+    const NString holder = values[kWallArea].text.ToReal() < 0.001f ? NString() : wallName;
     if (link.GetErrorCount() == 0 && valid) {
         // Openings stand in their containers or straight under the wall.
-        link.AddNBDMWindow(wall->FindChild(NString("Windows")), depth + 1, wallName, roomName, orientation,
+        link.AddNBDMWindow(wall->FindChild(NString("Windows")), depth + 1, holder, roomName, orientation,
                            slope, openingArea, geometry);
-        link.AddNBDMWindow(wall, depth + 1, wallName, roomName, orientation, slope, openingArea, geometry);
+        link.AddNBDMWindow(wall, depth + 1, holder, roomName, orientation, slope, openingArea, geometry);
         if (link.WithDoors == 1) {
-            link.AddNBDMDoor(wall->FindChild(NString("Doors")), depth + 1, wallName, roomName, orientation,
+            link.AddNBDMDoor(wall->FindChild(NString("Doors")), depth + 1, holder, roomName, orientation,
                              slope, openingArea, geometry);
-            link.AddNBDMDoor(wall, depth + 1, wallName, roomName, orientation, slope, openingArea, geometry);
+            link.AddNBDMDoor(wall, depth + 1, holder, roomName, orientation, slope, openingArea, geometry);
         }
     }
     if (link.GetErrorCount() != 0 || !valid) return 0;

@@ -245,11 +245,12 @@ TEST_F(NNFmtObjects, ObjectOrders) {
          {"ADD WND N1", "SET IDX <-N1 DMY 12.5", "SET IDX <-N1 OIN <-V1", "SET IDX <-N1 OEX <-EXTERIOR",
           "SET IDX <-N1 DMZ 0", "SET IDX <-N1 AZM 0", "SET IDX <-N1 SLP 90", "SET IDX <-N1 WCK 9999",
           "SET IDX <-N1 RND 2 WIT 0.2", "SET IDX <-N1 RND 2 LYM <-MAT1", "SET IDX <-N1 RND 1 LYM"}},
-        // Temperature, humidity and zones count from the third argument on.
+        // Temperature and humidity count from the third argument on, zones from
+        // the second (the XML import writes VOLUME(dimension;zone)).
         {"ADD V3 = VOLUME(D3;Z1;T1;HU1;Z2)",
          "V3",
          {"ADD IVL V3", "SET IDX <-V3 DMX 3", "SET IDX <-V3 DMY 3", "SET IDX <-V3 DMZ 2.5",
-          "SET IDX <-V3 TIN 20", "SET IDX <-V3 HIN 50", "SET IDX <-V3 ZON <-Z2"}},
+          "SET IDX <-V3 TIN 20", "SET IDX <-V3 HIN 50", "SET IDX <-V3 ZON <-Z1", "SET IDX <-V3 ZON <-Z2"}},
         {"ADD V3 = VOLUME(DIM1;T0;HU1)", "V3", {"ADD IVL V3", "SET IDX <-V3 DMZ 75", "SET IDX <-V3 HIN 50"}},
         {"LET PG1 = POLYGON(X1;X2;X3;X4)",
          "PG1",

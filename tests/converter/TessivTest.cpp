@@ -250,13 +250,10 @@ TEST_F(TessivRun, ConversionCodes) {
         const char* file;
         const char* printed;
     } cases[] = {
-        {"01\n", "Bad Code -> 01\n"},
-        {" 1\n", "Bad Code ->  1\n"},
-        {"13\n", "Bad Code -> 13\n"},
-        {"10\n", "Bad Code -> 10\n"},
-        {"", "Bad Code -> \n"},          // missing rows read as empty texts
-        {"\tx\n", "Bad Code -> \n"},     // so does a row without a first cell
-        {"1,2\n", "Bad Code -> 1,2\n"},  // commas are kept
+        {"01\n", "Bad Code -> 01\n"},   {" 1\n", "Bad Code ->  1\n"}, {"13\n", "Bad Code -> 13\n"},
+        {"10\n", "Bad Code -> 10\n"},   {"", "Bad Code -> \n"},  // missing rows read as empty texts
+        {"\tx\n", "Bad Code -> \n"},                             // so does a row without a first cell
+        {"1,2\n", "Bad Code -> 1,2\n"},                          // commas are kept
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -488,6 +485,38 @@ TEST_F(TessivRun, ShippedTrnsysExampleConvertsFromTheDataFolder) {
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     EXPECT_TRUE(NDorvexRows(m_dir / "data" / line).IsRead()) << line;
+}
+
+TEST_F(TessivRun, ShippedExamplesExportAndZoltConvert) {
+    fs::copy(kRepository / "examples", m_dir / "examples", fs::copy_options::recursive);
+    fs::copy(kRepository / "data", m_dir / "data", fs::copy_options::recursive);
+    fs::create_directories(m_dir / "build");
+    // The neutral-format house, then its Dorvex file back to NBDM, from the top folder.
+    RunTessiv({"examples/two_zones/command.txt"}, m_dir);
+    const fs::path dorvex = m_dir / "build" / "two_zones.dvx";
+    ASSERT_TRUE(fs::exists(dorvex));
+    const auto before = fs::last_write_time(dorvex);
+    std::string console = RunTessiv({"examples/two_zones/command_export.txt"}, m_dir).console;
+    EXPECT_NE(console.find("Step 5/5\n"), std::string::npos) << console;
+    EXPECT_EQ(console.find("## Error"), std::string::npos) << console;
+    EXPECT_TRUE(fs::exists(m_dir / "build" / "two_zones.xml"));
+    EXPECT_EQ(fs::last_write_time(dorvex), before);
+
+    // The Zolt house to Dorvex data through its converted file, and to NBDM.
+    console = RunTessiv({"../examples/zolt_two_rooms/command_code4.txt"}, m_dir / "data").console;
+    EXPECT_NE(console.find("Step 7/7\n"), std::string::npos) << console;
+    EXPECT_TRUE(fs::exists(m_dir / "examples" / "zolt_two_rooms" / "converted_house.xml"));
+    console = RunTessiv({"../examples/zolt_two_rooms/command_code6.txt"}, m_dir / "data").console;
+    EXPECT_NE(console.find("Step 2/2\n"), std::string::npos) << console;
+    EXPECT_EQ(console.find("## Error"), std::string::npos) << console;
+    for (const char* command : {"command_code4.txt", "command_code6.txt"}) {
+        std::ifstream rows(m_dir / "examples" / "zolt_two_rooms" / command);
+        std::string line;
+        for (int i = 0; i < 3 && std::getline(rows, line); ++i) {
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        EXPECT_TRUE(fs::exists(m_dir / "data" / line)) << line;
+    }
 }
 
 TEST_F(TessivRun, NbdmCodesFollowTheLanguageRow) {

@@ -191,6 +191,21 @@ TEST_F(NBDMImport, WallCategoriesAndOpenings) {
     EXPECT_FALSE(HasMessage(warnings, 0, "est un mot-cl\xE9 non trait\xE9"));
 }
 
+// An exported window without a wall of its own travels on a fictive wall of
+// area 0: the wall is dropped, the window comes in without it.
+TEST_F(NBDMImport, WindowOfAFictiveWallAndRoomInItsZone) {
+    ASSERT_EQ(Convert(kFixtures / "window_on_fictive_wall.xml", "house.dvx"), 0);
+    EXPECT_EQ(m_link.GetErrorCount(), 0);
+    NWrittenRows rows(m_output);
+    ASSERT_TRUE(rows.IsRead());
+    EXPECT_LT(rows.Find("OSFWAL", "WINDOW_WALL_1"), 0);
+    EXPECT_GE(rows.Find("OSFWND", "Wide"), 0);
+    const int zone = rows.Find("OLFZON", "Day");
+    const int room = rows.Find("OVLVIN", "Hall");
+    ASSERT_TRUE(zone >= 0 && room >= 0);
+    EXPECT_EQ(rows.Cell(room, 2), rows.Cell(zone, 3));
+}
+
 // The volumes on either side of each wall, in the wall commands of the import.
 TEST_F(NBDMImport, WallVolumesByCategory) {
     ASSERT_EQ(m_link.ReadAndCheckNBDM(NString((m_dir.string() + "/").c_str()),

@@ -196,7 +196,10 @@ protected:
             EXPECT_EQ(found->second.absorptions, wall.absorptions);
             EXPECT_EQ(found->second.coefficients, wall.coefficients);
             EXPECT_EQ(found->second.area, wall.area);
-            EXPECT_EQ(found->second.orientation, wall.orientation);
+            // A partition travels without its orientation.
+            if (wall.neighbour.rfind("room ", 0) != 0) {
+                EXPECT_EQ(found->second.orientation, wall.orientation);
+            }
             EXPECT_EQ(found->second.slope, wall.slope);
             EXPECT_EQ(found->second.neighbour, wall.neighbour);
         }
@@ -223,9 +226,7 @@ protected:
 };
 
 // The neutral-format road files windows beside their walls, under the zone:
-// they travel on fictive walls (Area 0). The import adds a wall's windows before
-// it drops a wall of no area, so that document does not import yet; its side of
-// the trip is checked in the document itself.
+// they travel on fictive walls (Area 0) and the partitions name each other.
 TEST_F(NBDMRoundTrip, NeutralFormatExampleInTheDocument) {
     const fs::path dorvex = m_dir / "two_zones.dvx";
     NNFmtData data;
@@ -296,6 +297,17 @@ TEST_F(NBDMRoundTrip, NeutralFormatExampleInTheDocument) {
         EXPECT_EQ(value(element, "Window_Type"), window.glassLayers == 1 ? "2001" : "2002");
         EXPECT_EQ(value(element->GetParent(), "Fictive"), "1");
     }
+}
+
+TEST_F(NBDMRoundTrip, NeutralFormatExample) {
+    const fs::path dorvex = m_dir / "two_zones.dvx";
+    NNFmtData data;
+    testing::internal::CaptureStdout();
+    const int code = data.ConvertNeutralToDORVEXFormat(
+        NString((kRepository / "examples" / "two_zones" / "house.txt").c_str()), NString(dorvex.c_str()));
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0);
+    CheckRoundTrip(dorvex);
 }
 
 TEST_F(NBDMRoundTrip, NBDMExample) {
