@@ -15,6 +15,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/NBenchFolder.h"
 #include "bench/NSilentConsole.h"
 #include "xml/NLinkXML.h"
 
@@ -107,32 +108,6 @@ const char kTypes[] = R"(			<Layers>
 				</Door_Type>
 			</Door_Types>
 )";
-
-// A working folder with the default data; removed, with what it holds, at the end.
-class NBenchFolder {
-public:
-    NBenchFolder() {
-        const fs::path repository = fs::path(__FILE__).parent_path().parent_path();
-        m_dir = fs::temp_directory_path() / ("nbdm_bench_" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        fs::copy_file(repository / "data" / "default.txt", m_dir / "default.txt");
-        fs::copy_file(repository / "data" / "W4-lib.dat", m_dir / "W4-lib.dat");
-        m_previous = fs::current_path();
-        fs::current_path(m_dir);
-    }
-    ~NBenchFolder() {
-        fs::current_path(m_previous);
-        fs::remove_all(m_dir);
-    }
-    NBenchFolder(const NBenchFolder&) = delete;
-    NBenchFolder& operator=(const NBenchFolder&) = delete;
-    const fs::path& Dir() const { return m_dir; }
-
-private:
-    fs::path m_dir;
-    fs::path m_previous;
-};
 
 void Tag(std::ofstream& out, int depth, const char* tag, const std::string& value) {
     out << std::string(depth, '\t') << '<' << tag << '>' << value << "</" << tag << ">\r\n";
@@ -258,7 +233,7 @@ fs::path WriteBuilding(const fs::path& dir, int rooms) {
 
 void Import(benchmark::State& state, const char* extension) {
     const int rooms = static_cast<int>(state.range(0));
-    NBenchFolder folder;
+    NBenchFolder folder("nbdm_bench");
     const fs::path input = WriteBuilding(folder.Dir(), rooms);
     const fs::path output = folder.Dir() / (std::string("building") + extension);
     const NString directory((folder.Dir().string() + "/").c_str());

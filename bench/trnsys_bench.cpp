@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 
+#include "bench/NBenchFolder.h"
 #include "bench/NSilentConsole.h"
 #include "trnsys/NLinkTRNSYS.h"
 
@@ -60,32 +61,6 @@ WINDOW DOUBLE
  FFRAME=0.15 : UFRAME=8.17 : ABSFRAME=0.6 : RISHADE=0 : RESHADE=0
 ORIENTATIONS S_0_90 W_90_90 N_180_90 E_270_90 H_0_0
 )";
-
-// A working folder with the default data; removed, with what it holds, at the end.
-class NBenchFolder {
-public:
-    NBenchFolder() {
-        const fs::path repository = fs::path(__FILE__).parent_path().parent_path();
-        m_dir = fs::temp_directory_path() / ("trnsys_bench_" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        fs::copy_file(repository / "data" / "default.txt", m_dir / "default.txt");
-        fs::copy_file(repository / "data" / "W4-lib.dat", m_dir / "W4-lib.dat");
-        m_previous = fs::current_path();
-        fs::current_path(m_dir);
-    }
-    ~NBenchFolder() {
-        fs::current_path(m_previous);
-        fs::remove_all(m_dir);
-    }
-    NBenchFolder(const NBenchFolder&) = delete;
-    NBenchFolder& operator=(const NBenchFolder&) = delete;
-    const fs::path& Dir() const { return m_dir; }
-
-private:
-    fs::path m_dir;
-    fs::path m_previous;
-};
 
 // Lines end with CR LF, as files written on the original platform do.
 class NLineWriter {
@@ -157,7 +132,7 @@ fs::path WriteBuilding(const fs::path& dir, int zones) {
 
 void BM_ConvertTrnsys(benchmark::State& state) {
     const int zones = static_cast<int>(state.range(0));
-    NBenchFolder folder;
+    NBenchFolder folder("trnsys_bench");
     const fs::path input = WriteBuilding(folder.Dir(), zones);
     const fs::path output = folder.Dir() / "building.dvx";
     int code = 0;

@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "bench/NBenchFolder.h"
 #include "bench/NSilentConsole.h"
 #include "xml/NLinkXML.h"
 
@@ -40,32 +41,6 @@ const char kDefinitions[] = R"(	<UValueGroups>
 		</UValueDefinition>
 	</UValueGroups>
 )";
-
-class NBenchFolder {
-public:
-    NBenchFolder() {
-        const fs::path repository = fs::path(__FILE__).parent_path().parent_path();
-        m_dir = fs::temp_directory_path() / ("zolt_bench_" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        fs::copy_file(repository / "data" / "default.txt", m_dir / "default.txt");
-        fs::copy_file(repository / "data" / "W4-lib.dat", m_dir / "W4-lib.dat");
-        m_previous = fs::current_path();
-        fs::current_path(m_dir);
-    }
-    ~NBenchFolder() {
-        fs::current_path(m_previous);
-        fs::remove_all(m_dir);
-    }
-    NBenchFolder(const NBenchFolder&) = delete;
-    NBenchFolder& operator=(const NBenchFolder&) = delete;
-    const fs::path& Dir() const { return m_dir; }
-    NString Directory() const { return NString((m_dir.string() + "/").c_str()); }
-
-private:
-    fs::path m_dir;
-    fs::path m_previous;
-};
 
 struct NPoint {
     double x, y, z;
@@ -164,7 +139,7 @@ void Report(benchmark::State& state, int code, const NLinkXML& link, int rooms) 
 
 void BM_ZoltToNBDM(benchmark::State& state) {
     const int rooms = static_cast<int>(state.range(0));
-    NBenchFolder folder;
+    NBenchFolder folder("zolt_bench");
     const fs::path input = WriteBuilding(folder.Dir(), rooms);
     const fs::path output = folder.Dir() / "building.xml";
     for (auto _ : state) {
@@ -184,7 +159,7 @@ void BM_ZoltToNBDM(benchmark::State& state) {
 // Code 4: the NBDM import of the converted file alone, then both steps.
 void BM_Code4ImportStep(benchmark::State& state) {
     const int rooms = static_cast<int>(state.range(0));
-    NBenchFolder folder;
+    NBenchFolder folder("zolt_bench");
     const fs::path input = WriteBuilding(folder.Dir(), rooms);
     const fs::path converted = folder.Dir() / ("converted_" + input.filename().string());
     const fs::path output = folder.Dir() / "building.dvx";
@@ -211,7 +186,7 @@ void BM_Code4ImportStep(benchmark::State& state) {
 
 void BM_Code4BothSteps(benchmark::State& state) {
     const int rooms = static_cast<int>(state.range(0));
-    NBenchFolder folder;
+    NBenchFolder folder("zolt_bench");
     const fs::path input = WriteBuilding(folder.Dir(), rooms);
     const fs::path converted = folder.Dir() / ("converted_" + input.filename().string());
     const fs::path output = folder.Dir() / "building.dvx";

@@ -138,22 +138,8 @@ void CollectElements(const NXMLNode& top, const char* name, std::vector<const NX
 
 // The first element so named below the node, depth first; null when none.
 const NXMLNode* FindDescendant(const NXMLNode& top, const char* name) {
-    struct Frame {
-        const NXMLNode* node;
-        int next;
-    };
-    std::vector<Frame> stack{{&top, 0}};
-    while (!stack.empty()) {
-        Frame& frame = stack.back();
-        if (frame.next >= frame.node->GetChildCount()) {
-            stack.pop_back();
-            continue;
-        }
-        const NXMLNode* child = frame.node->GetChild(frame.next++);
-        if (!child || !child->IsElement()) continue;
-        if (child->GetName().IsEqualText(name)) return child;
-        stack.push_back({child, 0});
-    }
+    for (int i = 0; i < top.GetChildCount(); ++i)
+        if (const NXMLNode* found = NLinkXML::FindNodeByName(top.GetChild(i), NString(name))) return found;
     return nullptr;
 }
 

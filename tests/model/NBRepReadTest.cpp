@@ -13,6 +13,7 @@
 #include "model/NGrafData.h"
 #include "model/NMateData.h"
 #include "model/NOTypData.h"
+#include "tests/NDataFolderTest.h"
 
 namespace {
 
@@ -27,14 +28,6 @@ std::string TempPath(const std::string& name) {
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool HasMessage(const NMessageList& list, int code, const std::string& text) {
-    for (int i = 0; i < list.GetCount(); ++i)
-        if (list.GetAt(i)->code == code &&
-            std::string(list.GetAt(i)->line.GetText()).find(text) != std::string::npos)
-            return true;
-    return false;
 }
 
 template <typename T = NEntityData>

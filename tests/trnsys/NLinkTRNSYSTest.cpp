@@ -13,13 +13,14 @@
 #include "base/NMessageList.h"
 #include "base/NTableFile.h"
 #include "trnsys/NLinkTRNSYS.h"
+#include "tests/NDataFolderTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(TEST_DATA_DIR) / "reader";
-const fs::path kRepository = fs::path(TEST_DATA_DIR).parent_path().parent_path();
+const fs::path kRepository = RepositoryFolder();
 
 int CountCode(const NMessageList& list, int code) {
     int count = 0;
@@ -28,32 +29,11 @@ int CountCode(const NMessageList& list, int code) {
     return count;
 }
 
-bool HasMessage(const NMessageList& list, int code, const std::string& fragment) {
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const NMessageItem* item = list.GetAt(i);
-        if (item && item->code == code &&
-            std::string(item->line.GetText()).find(fragment) != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
-class TrnsysReader : public ::testing::Test {
+class TrnsysReader : public NDataFolderTest {
 protected:
     void SetUp() override {
-        m_previous = fs::current_path();
-        m_dir = fs::temp_directory_path() / ("trnsys_reader_" + std::to_string(getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        fs::copy_file(kRepository / "data" / "default.txt", m_dir / "default.txt");
-        fs::copy_file(kRepository / "data" / "W4-lib.dat", m_dir / "W4-lib.dat");
-        fs::current_path(m_dir);
+        NDataFolderTest::SetUp();
         m_link.SetPrintFlag(0);
-    }
-    void TearDown() override {
-        fs::current_path(m_previous);
-        fs::remove_all(m_dir);
     }
 
     // Reads and cleans the text as the conversion does before its walk.
@@ -72,8 +52,6 @@ protected:
     }
 
     NLinkTRNSYS m_link;
-    fs::path m_dir;
-    fs::path m_previous;
     fs::path m_output;
 };
 

@@ -10,22 +10,14 @@
 #include "base/NTableFile.h"
 #include "base/NUtilities.h"
 #include "xml/NLinkXML.h"
+#include "tests/NDataFolderTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(TEST_DATA_DIR) / "import";
-const fs::path kRepository = fs::path(TEST_DATA_DIR).parent_path().parent_path();
-
-bool HasMessage(const NMessageList& list, int code, const std::string& part) {
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const NMessageItem* item = list.GetAt(i);
-        if (item && item->code == code && std::string(item->line.GetText()).find(part) != std::string::npos)
-            return true;
-    }
-    return false;
-}
+const fs::path kRepository = RepositoryFolder();
 
 int CountCode(const NMessageList& list, int code) {
     int count = 0;
@@ -65,32 +57,15 @@ private:
 };
 
 // Each conversion runs in a working folder holding the default data, as Tessiv does.
-class NBDMImport : public ::testing::Test {
+class NBDMImport : public NDataFolderTest {
 protected:
-    void SetUp() override {
-        m_previous = fs::current_path();
-        m_dir = fs::temp_directory_path() / ("nbdm_import_" + std::to_string(getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        fs::copy_file(kRepository / "data" / "default.txt", m_dir / "default.txt");
-        fs::copy_file(kRepository / "data" / "W4-lib.dat", m_dir / "W4-lib.dat");
-        fs::current_path(m_dir);
-    }
-    void TearDown() override {
-        fs::current_path(m_previous);
-        fs::remove_all(m_dir);
-    }
-
     int Convert(const fs::path& input, const std::string& outputName) {
         m_output = m_dir / outputName;
-        const NString directory((m_dir.string() + "/").c_str());
+        const NString directory = Directory();
         return m_link.ConvertNBDMToDorvex(directory, NString(input.c_str()), NString(m_output.c_str()));
     }
 
     NLinkXML m_link;
-    fs::path m_dir;
-    fs::path m_previous;
     fs::path m_output;
 };
 
@@ -208,9 +183,9 @@ TEST_F(NBDMImport, WindowOfAFictiveWallAndRoomInItsZone) {
 
 // The volumes on either side of each wall, in the wall commands of the import.
 TEST_F(NBDMImport, WallVolumesByCategory) {
-    ASSERT_EQ(m_link.ReadAndCheckNBDM(NString((m_dir.string() + "/").c_str()),
-                                      NString((kFixtures / "wall_categories.xml").c_str()), nullptr),
-              0);
+    ASSERT_EQ(
+        m_link.ReadAndCheckNBDM(Directory(), NString((kFixtures / "wall_categories.xml").c_str()), nullptr),
+        0);
     const NTableFile& commands = m_link.GetNFmtData().GetCommandTable();
     const auto wallCommand = [&commands](const std::string& wall) {
         const std::string start = "ADD " + wall + " = WALL(";
@@ -260,9 +235,8 @@ TEST_F(NBDMImport, ErrorsStopTheImportAndNoFileIsWritten) {
         SCOPED_TRACE(c.file);
         NLinkXML link;
         const fs::path output = m_dir / "house.dvx";
-        const int code =
-            link.ConvertNBDMToDorvex(NString((m_dir.string() + "/").c_str()),
-                                     NString((kFixtures / c.file).c_str()), NString(output.c_str()));
+        const int code = link.ConvertNBDMToDorvex(Directory(), NString((kFixtures / c.file).c_str()),
+                                                  NString(output.c_str()));
         EXPECT_EQ(code, c.code);
         EXPECT_TRUE(HasMessage(link.GetErrors(), c.code, c.message));
         EXPECT_FALSE(fs::exists(output));

@@ -14,12 +14,13 @@
 #include "model/NBRepData.h"
 #include "model/NEntityCast.h"
 #include "xml/NLinkXML.h"
+#include "tests/NDataFolderTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRepository = fs::path(TEST_DATA_DIR).parent_path().parent_path();
+const fs::path kRepository = RepositoryFolder();
 
 std::string Text(const NString& text) {
     return text.GetText();
@@ -134,28 +135,13 @@ bool ReadSurvivors(const fs::path& path, NSurvivors& out) {
     return true;
 }
 
-class NBDMRoundTrip : public ::testing::Test {
+class NBDMRoundTrip : public NDataFolderTest {
 protected:
-    void SetUp() override {
-        m_previous = fs::current_path();
-        m_dir = fs::temp_directory_path() / ("nbdm_round_trip_" + std::to_string(getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        fs::copy_file(kRepository / "data" / "default.txt", m_dir / "default.txt");
-        fs::copy_file(kRepository / "data" / "W4-lib.dat", m_dir / "W4-lib.dat");
-        fs::current_path(m_dir);
-    }
-    void TearDown() override {
-        fs::current_path(m_previous);
-        fs::remove_all(m_dir);
-    }
-
     int Import(const fs::path& input, const fs::path& output) {
         NLinkXML link;
         testing::internal::CaptureStdout();
-        const int code = link.ConvertNBDMToDorvex(NString((m_dir.string() + "/").c_str()),
-                                                  NString(input.c_str()), NString(output.c_str()));
+        const int code =
+            link.ConvertNBDMToDorvex(Directory(), NString(input.c_str()), NString(output.c_str()));
         testing::internal::GetCapturedStdout();
         return code != 0 ? code : link.GetErrorCount();
     }
@@ -220,9 +206,6 @@ protected:
             EXPECT_EQ(found->second.glassLayers == 1, window.glassLayers == 1);
         }
     }
-
-    fs::path m_dir;
-    fs::path m_previous;
 };
 
 // The neutral-format road files windows beside their walls, under the zone:

@@ -12,13 +12,14 @@
 
 #include "converter/NNFmtData.h"
 #include "xml/NLinkXML.h"
+#include "tests/NDataFolderTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(TEST_DATA_DIR) / "export";
-const fs::path kRepository = fs::path(TEST_DATA_DIR).parent_path().parent_path();
+const fs::path kRepository = RepositoryFolder();
 
 std::string Text(const NString& text) {
     return text.GetText();
@@ -27,14 +28,6 @@ std::string Text(const NString& text) {
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool HasMessage(const NMessageList& list, int code, const std::string& part) {
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const NMessageItem* item = list.GetAt(i);
-        if (item && item->code == code && Text(item->line).find(part) != std::string::npos) return true;
-    }
-    return false;
 }
 
 std::vector<std::string> ChildNames(const NXMLNode* node) {
@@ -76,29 +69,14 @@ const NXMLNode* FindByName(const NXMLNode* root, const std::string& element, con
     return nullptr;
 }
 
-class NLinkXMLExport : public ::testing::Test {
+class NLinkXMLExport : public NDataFolderTest {
 protected:
-    void SetUp() override {
-        m_previous = fs::current_path();
-        m_dir = fs::temp_directory_path() / ("nbdm_export_" + std::to_string(getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        fs::copy_file(kRepository / "data" / "default.txt", m_dir / "default.txt");
-        fs::copy_file(kRepository / "data" / "W4-lib.dat", m_dir / "W4-lib.dat");
-        fs::current_path(m_dir);
-    }
-    void TearDown() override {
-        fs::current_path(m_previous);
-        fs::remove_all(m_dir);
-    }
-
     fs::path Import(const fs::path& input) {
         const fs::path output = m_dir / "imported.dvx";
         NLinkXML link;
         testing::internal::CaptureStdout();
-        const int code = link.ConvertNBDMToDorvex(NString((m_dir.string() + "/").c_str()),
-                                                  NString(input.c_str()), NString(output.c_str()));
+        const int code =
+            link.ConvertNBDMToDorvex(Directory(), NString(input.c_str()), NString(output.c_str()));
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(code, 0);
         return output;
@@ -131,8 +109,6 @@ protected:
     NXMLArchive m_document;
     const NXMLNode* m_root = nullptr;
     std::string m_console;
-    fs::path m_dir;
-    fs::path m_previous;
 };
 
 TEST_F(NLinkXMLExport, DocumentOfTheShippedExample) {

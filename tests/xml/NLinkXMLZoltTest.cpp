@@ -10,24 +10,17 @@
 #include <vector>
 
 #include "xml/NLinkXML.h"
+#include "tests/NDataFolderTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(TEST_DATA_DIR) / "zolt";
-const fs::path kRepository = fs::path(TEST_DATA_DIR).parent_path().parent_path();
+const fs::path kRepository = RepositoryFolder();
 
 std::string Text(const NString& text) {
     return text.GetText();
-}
-
-bool HasMessage(const NMessageList& list, int code, const std::string& part) {
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const NMessageItem* item = list.GetAt(i);
-        if (item && item->code == code && Text(item->line).find(part) != std::string::npos) return true;
-    }
-    return false;
 }
 
 // Every element so named in the subtree, in document order.
@@ -65,23 +58,8 @@ std::string RoomOf(const NXMLNode* node) {
 }
 
 // Each conversion runs in its own working folder, as Tessiv does.
-class ZoltConversion : public ::testing::Test {
+class ZoltConversion : public NDataFolderTest {
 protected:
-    void SetUp() override {
-        m_previous = fs::current_path();
-        m_dir = fs::temp_directory_path() / ("zolt_" + std::to_string(getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        fs::copy_file(kRepository / "data" / "default.txt", m_dir / "default.txt");
-        fs::copy_file(kRepository / "data" / "W4-lib.dat", m_dir / "W4-lib.dat");
-        fs::current_path(m_dir);
-    }
-    void TearDown() override {
-        fs::current_path(m_previous);
-        fs::remove_all(m_dir);
-    }
-
     // full: the option bytes of codes 5 and 7, else those of codes 4 and 6.
     int Convert(const fs::path& input, bool full, const fs::path& output) {
         m_link.WithGeometry = full ? 1 : 0;
@@ -96,10 +74,7 @@ protected:
         return m_written.GetRoot();
     }
     fs::path Output() const { return m_dir / "out.xml"; }
-    NString Directory() const { return NString((m_dir.string() + "/").c_str()); }
 
-    fs::path m_dir;
-    fs::path m_previous;
     NLinkXML m_link;
     NXMLArchive m_written;
 };
