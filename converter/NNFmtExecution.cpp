@@ -16,6 +16,11 @@ namespace {
 constexpr int kNoModel = 18229;
 constexpr int kOrderFailed = 18233;
 constexpr int kOrderFailedText = 18251;
+const char kFullFileEnglish[] =
+    "The building does not fit in a Dorvex file (at most 32766 numbered entities and 32599 rows)";
+const char kFullFileFrench[] =
+    "Le b\xE2timent ne tient pas dans un fichier Dorvex (32766 entit\xE9s num\xE9rot\xE9"
+    "es et 32599 lignes au plus)";
 
 struct NLineGroup {
     const NString* word;
@@ -147,6 +152,11 @@ int NNFmtData::ExecuteDORVEXCommands(const NString& output) {
             NString text;
             SetMessage(GetFrenchFlag(), kOrderFailedText, NString(kOrderFailed), NS_EMPTY, text);
             AddError(kOrderFailed, text);
+            // The model refuses every entity once the data file is full; say so.
+            const NDvxFData& table = model->GetTable();
+            if (table.GetLastNumber() >= NDvxFData::kMaxNumber ||
+                table.GetRowCount() >= NTableFile::kMaxLines - 1)
+                AddError(kOrderFailed, NString(GetFrenchFlag() ? kFullFileFrench : kFullFileEnglish));
             return kOrderFailed;
         }
     }

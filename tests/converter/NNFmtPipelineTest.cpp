@@ -383,6 +383,25 @@ TEST_F(NNFmtPipelineFiles, FailingOrderStopsWithoutFile) {
     }
 }
 
+// Past the numbers a data file can hold every entity is refused; the report
+// says why instead of an internal error alone.
+TEST_F(NNFmtPipelineFiles, FullDataFileIsNamedInTheReport) {
+    NNFmtData data;
+    data.SetFrenchFlag(0);
+    data.GetErrors().SetFrenchFlag(0);
+    AppendZoneAndVolume(data);
+    for (int i = 0; i < 6000; ++i) AppendAdd(data, "WAL", ("W" + std::to_string(i)).c_str());
+    const fs::path output = m_dir / "house.dvx";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(data.ExecuteDORVEXCommands(NString(output.c_str())), 18233);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(MessageLines(data.GetErrors()),
+              (Lines{"## Error 18233 : internal error in command execution18233",
+                     "## Error 18233 : The building does not fit in a Dorvex file (at most 32766 numbered "
+                     "entities and 32599 rows)"}));
+    EXPECT_FALSE(fs::exists(output));
+}
+
 TEST_F(NNFmtPipelineFiles, UnwritableOutputIsAnErrorWithoutSummary) {
     NNFmtData data;
     AppendZoneAndVolume(data);
