@@ -191,9 +191,10 @@ TEST_F(NLinkXMLExport, DocumentOfTheShippedExample) {
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(Value(small, "Window_Type"), "2001");
 
-    // Rooms hung under the building land in "BuildingZone".
-    EXPECT_NE(FindByName(building, "Zone", "BuildingZone"), nullptr);
-    EXPECT_NE(FindByName(building, "Room", "Living"), nullptr);
+    // Rooms stay in their zones; mirrors are no rooms.
+    const NXMLNode* room = FindByName(building, "Room", "Living");
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(Value(room->GetParent()->GetParent(), "Name"), "Day");
     EXPECT_EQ(FindByName(building, "Room", "Living_Mirror"), nullptr);
 
     for (const char* step : {"Step 1/5\n", "Step 2/5\n", "Step 3/5\n", "Step 4/5\n", "Step 5/5\n"})
@@ -252,6 +253,12 @@ TEST_F(NLinkXMLExport, WallTypesByLayersAndThicknesses) {
     EXPECT_EQ(Value(types[0], "Thicknesses"), "0.1 0.1");
     EXPECT_EQ(Value(types[1], "Thicknesses"), "0.1 0.2");
     EXPECT_EQ(Value(types[0], "ABSBack"), "0.6");
+
+    // A room hung under the building lands in "BuildingZone".
+    const NXMLNode* store = FindByName(m_root, "Room", "STORE_AIR");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(Value(store->GetParent()->GetParent(), "Name"), "BuildingZone");
+    EXPECT_EQ(Value(FindByName(m_root, "Room", "ROOM_AIR")->GetParent()->GetParent(), "Name"), "ROOMS");
 
     const NXMLNode* floor = FindByName(m_root, "Wall", "FLOOR");
     ASSERT_NE(floor, nullptr);
