@@ -236,29 +236,16 @@ void Import(benchmark::State& state, const char* extension) {
     NBenchFolder folder("nbdm_bench");
     const fs::path input = WriteBuilding(folder.Dir(), rooms);
     const fs::path output = folder.Dir() / (std::string("building") + extension);
-    const NString directory((folder.Dir().string() + "/").c_str());
-    int code = 0;
-    int errors = 0;
-    std::string firstError;
     for (auto _ : state) {
         fs::remove(output);  // a failed run must not leave the file of an earlier one
         NLinkXML link;
         NSilentConsole silent;
-        code = link.ConvertNBDMToDorvex(directory, NString(input.c_str()), NString(output.c_str()));
-        errors = link.GetErrorCount();
-        const NMessageItem* item = link.GetErrors().GetCount() > 0 ? link.GetErrors().GetAt(0) : nullptr;
-        firstError = item ? item->line.GetText() : "";
+        const int code =
+            link.ConvertNBDMToDorvex(folder.Directory(), NString(input.c_str()), NString(output.c_str()));
+        state.PauseTiming();
+        ReportConversion(state, code, link, input, output, "rooms", rooms);
+        state.ResumeTiming();
     }
-    // A failed conversion says why beside its figures.
-    if (!firstError.empty()) state.SetLabel(firstError);
-    state.counters["code"] = code;
-    state.counters["errors"] = errors;
-    state.counters["rooms"] = rooms;
-    state.counters["bytes"] = static_cast<double>(fs::file_size(input));
-    // Rows written, to see how near a building comes to the table's limits.
-    std::ifstream written(output, std::ios::binary);
-    state.counters["rows"] = static_cast<double>(
-        std::count(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>(), '\n'));
 }
 
 void BM_ImportToDvx(benchmark::State& state) {

@@ -135,27 +135,15 @@ void BM_ConvertTrnsys(benchmark::State& state) {
     NBenchFolder folder("trnsys_bench");
     const fs::path input = WriteBuilding(folder.Dir(), zones);
     const fs::path output = folder.Dir() / "building.dvx";
-    int code = 0;
-    int errors = 0;
-    std::string firstError;
     for (auto _ : state) {
         fs::remove(output);  // a failed run must not leave the file of an earlier one
         NLinkTRNSYS link;
         NSilentConsole silent;
-        code = link.ConvertTRNSYSToDorvex(NString(input.c_str()), NString(output.c_str()));
-        errors = link.GetErrorCount();
-        const NMessageItem* item = link.GetErrors().GetCount() > 0 ? link.GetErrors().GetAt(0) : nullptr;
-        firstError = item ? item->line.GetText() : "";
+        const int code = link.ConvertTRNSYSToDorvex(NString(input.c_str()), NString(output.c_str()));
+        state.PauseTiming();
+        ReportConversion(state, code, link, input, output, "zones", zones);
+        state.ResumeTiming();
     }
-    // A failed conversion says why beside its figures.
-    if (!firstError.empty()) state.SetLabel(firstError);
-    state.counters["code"] = code;
-    state.counters["errors"] = errors;
-    state.counters["zones"] = zones;
-    state.counters["bytes"] = static_cast<double>(fs::file_size(input));
-    std::ifstream written(output, std::ios::binary);
-    state.counters["rows"] = static_cast<double>(
-        std::count(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>(), '\n'));
 }
 
 BENCHMARK(BM_ConvertTrnsys)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);

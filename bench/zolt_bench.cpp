@@ -129,14 +129,6 @@ fs::path WriteBuilding(const fs::path& dir, int rooms) {
     return path;
 }
 
-void Report(benchmark::State& state, int code, const NLinkXML& link, int rooms) {
-    const NMessageItem* item = link.GetErrors().GetCount() > 0 ? link.GetErrors().GetAt(0) : nullptr;
-    if (item) state.SetLabel(item->line.GetText());
-    state.counters["code"] = code;
-    state.counters["errors"] = link.GetErrorCount();
-    state.counters["rooms"] = rooms;
-}
-
 void BM_ZoltToNBDM(benchmark::State& state) {
     const int rooms = static_cast<int>(state.range(0));
     NBenchFolder folder("zolt_bench");
@@ -151,7 +143,7 @@ void BM_ZoltToNBDM(benchmark::State& state) {
         const int code = link.ConvertZoltFileToNBDM(folder.Directory(), NString(input.c_str()),
                                                     NString(output.c_str()), 0);
         state.PauseTiming();
-        Report(state, code, link, rooms);
+        ReportConversion(state, code, link, input, output, "rooms", rooms);
         state.ResumeTiming();
     }
 }
@@ -179,7 +171,7 @@ void BM_Code4ImportStep(benchmark::State& state) {
         const int code =
             link.ConvertNBDMToDorvex(folder.Directory(), NString(converted.c_str()), NString(output.c_str()));
         state.PauseTiming();
-        Report(state, code, link, rooms);
+        ReportConversion(state, code, link, converted, output, "rooms", rooms);
         state.ResumeTiming();
     }
 }
@@ -203,7 +195,7 @@ void BM_Code4BothSteps(benchmark::State& state) {
             code = link.ConvertNBDMToDorvex(folder.Directory(), NString(converted.c_str()),
                                             NString(output.c_str()));
         state.PauseTiming();
-        Report(state, code, link, rooms);
+        ReportConversion(state, code, link, input, output, "rooms", rooms);
         state.ResumeTiming();
     }
 }
