@@ -7,21 +7,9 @@
 
 #include "base/NDataSet.h"
 #include "model/NOTypData.h"
+#include "model/NRing.h"
 
 int g_NBRepDataCount = 0;
-
-namespace {
-
-// Members of a ring from its head, each once: a ring damaged into a loop that
-// never returns to its head ends at the first member met again.
-void CollectRing(NEntityData* head, std::vector<NEntityData*>& out, std::unordered_set<NEntityData*>& seen) {
-    for (NEntityData* entity = head; entity && seen.insert(entity).second; entity = entity->GetNext()) {
-        out.push_back(entity);
-        if (entity->GetNext() == head) break;
-    }
-}
-
-}  // namespace
 
 NBRepData::NBRepData() : m_dataSet(std::make_unique<NDataSet>()) {
     for (int i = 0; i < kDvxSpecialRowCount; ++i) m_specialRows[i] = GetSpecialRowDefaultPlace(i);

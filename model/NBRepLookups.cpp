@@ -8,21 +8,9 @@
 #include "model/NKeywords.h"
 #include "model/NMateData.h"
 #include "model/NOTypData.h"
+#include "model/NRing.h"
 
 namespace {
-
-// The first member of the ring, from its head in ring order, that the test
-// accepts; null when none does or the ring is empty.
-template <class Test>
-NEntityData* FindInRing(NEntityData* head, Test test) {
-    NEntityData* entity = head;
-    if (!entity) return nullptr;
-    do {
-        if (test(entity)) return entity;
-        entity = entity->GetNext();
-    } while (entity && entity != head);
-    return nullptr;
-}
 
 // The n-th member (counted from 1) that the test accepts.
 template <class Test>

@@ -12,20 +12,9 @@
 #include "model/NKeywords.h"
 #include "model/NMateData.h"
 #include "model/NOTypData.h"
+#include "model/NRing.h"
 
 namespace {
-
-// Members of a ring in ring order, each once, so that a damaged ring cannot
-// make a walk endless; a snapshot, because callers add objects while they walk.
-std::vector<NEntityData*> RingMembers(NEntityData* head) {
-    std::vector<NEntityData*> members;
-    std::unordered_set<NEntityData*> seen;
-    for (NEntityData* entity = head; entity && seen.insert(entity).second; entity = entity->GetNext()) {
-        members.push_back(entity);
-        if (entity->GetNext() == head) break;
-    }
-    return members;
-}
 
 struct NSpecialRowCells {
     int which;

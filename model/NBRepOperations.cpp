@@ -15,6 +15,7 @@
 #include "model/NKeywords.h"
 #include "model/NMateData.h"
 #include "model/NOTypData.h"
+#include "model/NRing.h"
 
 namespace {
 
@@ -40,18 +41,6 @@ constexpr int kOptionTextCellB = 11;
 constexpr int kOptionRowIndex = 2;
 // Materials whose handle files them under "Building Materials".
 constexpr int kBuildingMaterialHandle = 64;
-
-// Calls visit for every member of the ring from its head, in ring order,
-// without copying the ring.
-template <class Visit>
-void WalkRing(NEntityData* head, Visit&& visit) {
-    NEntityData* entity = head;
-    while (entity) {
-        NEntityData* next = entity->GetNext();
-        visit(entity);
-        entity = next == head || next == entity ? nullptr : next;
-    }
-}
 
 // The member at a position of a child ring (0 the head), or null.
 NEntityData* ChildAt(const NOTypData* object, int position) {

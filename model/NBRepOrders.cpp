@@ -13,6 +13,7 @@
 #include "model/NMateData.h"
 #include "model/NOTypData.h"
 #include "model/NPolyData.h"
+#include "model/NRing.h"
 
 namespace {
 
@@ -144,13 +145,7 @@ NEntityData* SecondOfRing(NEntityData* head) {
 
 // First member of a ring, in ring order, whose type code is the code.
 NEntityData* FirstOfType(NEntityData* head, const char* code) {
-    NEntityData* entity = head;
-    while (entity) {
-        if (entity->HasTypeCode(code)) return entity;
-        entity = entity->GetNext();
-        if (entity == head) break;
-    }
-    return nullptr;
+    return FindInRing(head, [code](NEntityData* entity) { return entity->HasTypeCode(code); });
 }
 
 // A volume is filled with something solid when it is a layer whose first
@@ -251,15 +246,11 @@ NEntityRef ExecuteAdd(NBRepData& model, const NString& a1, const NString& a2, co
 NEntityRef FindFirstVolume(const NBRepData& model, bool gasFilled) {
     // One walk of the objects ring in ring order gives the volume that a search
     // by rank of type code would give, so the two searches cannot disagree.
-    NEntityData* head = model.GetRing(kListObjects);
-    for (NEntityData* entity = head; entity;) {
+    NEntityData* found = FindInRing(model.GetRing(kListObjects), [gasFilled](NEntityData* entity) {
         const NOTypData* volume = entity->IsVIN() ? AsObject(entity) : nullptr;
-        if (volume && !volume->IsMirror() && HasGasFilling(volume) == gasFilled)
-            return NEntityRef(entity->GetNumber(), entity);
-        entity = entity->GetNext();
-        if (entity == head) break;
-    }
-    return NS_EMPTY_REF;
+        return volume && !volume->IsMirror() && HasGasFilling(volume) == gasFilled;
+    });
+    return found ? NEntityRef(found->GetNumber(), found) : NS_EMPTY_REF;
 }
 
 // ---- GET -----------------------------------------------------------------------
@@ -307,12 +298,10 @@ NEntityRef ExecuteGet(NBRepData& model, const NString& a1, const NString& a2, co
         } else if (a2.IsEqual(NS_WAL)) {
             // The walls of the objects ring, whatever an earlier order left in
             // the working array.
-            NEntityData* head = model.GetRing(kListObjects);
-            for (NEntityData* object = head; object;) {
-                if (object->IsWAL() && ++counted == rank) return NEntityRef(object->GetNumber(), object);
-                object = object->GetNext();
-                if (object == head) break;
-            }
+            NEntityData* wall = FindInRing(
+                model.GetRing(kListObjects),
+                [&counted, rank](NEntityData* object) { return object->IsWAL() && ++counted == rank; });
+            if (wall) return NEntityRef(wall->GetNumber(), wall);
         }
         return NS_EMPTY_REF;
     }

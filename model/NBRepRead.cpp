@@ -19,6 +19,7 @@
 #include "model/NMateData.h"
 #include "model/NOTypData.h"
 #include "model/NPolyData.h"
+#include "model/NRing.h"
 
 namespace {
 
@@ -81,16 +82,6 @@ bool KeyHasClass(const NString& key, const char* code) {
 }
 bool KeyHasType(const NString& key, const char* code) {
     return KeyHasPart(key, 3, code);
-}
-
-// The members of a ring from its head, as a snapshot that survives changes to the ring.
-template <typename T>
-std::vector<T*> RingMembers(NEntityData* head) {
-    std::vector<T*> members;
-    NEntityArray ring(head);
-    members.reserve(ring.GetSize());
-    for (int i = 0; i < ring.GetSize(); ++i) members.push_back(static_cast<T*>(ring.GetAt(i)));
-    return members;
 }
 
 NEnetData* FirstChild(const NOTypData* object) {

@@ -11,6 +11,7 @@
 #include "model/NBRepData.h"
 #include "model/NEntityCast.h"
 #include "model/NKeywords.h"
+#include "model/NRing.h"
 #include "xml/NLinkXML.h"
 
 namespace {
@@ -129,24 +130,14 @@ NXMLNode* AddGroupWithContainer(NXMLNode* parent, const char* name, const char* 
 }
 
 std::vector<NEntityData*> ChildrenOf(const NOTypData* object) {
-    std::vector<NEntityData*> children;
-    NEntityData* head = object ? object->GetChildren() : nullptr;
-    for (NEntityData* child = head; child;) {
-        children.push_back(child);
-        child = child->GetNext();
-        if (child == head) break;
-    }
-    return children;
+    return RingMembers(object ? object->GetChildren() : nullptr);
 }
 
 template <class Visit>
 void WalkObjects(const NBRepData& model, Visit visit) {
-    NEntityData* head = model.GetRing(kListObjects);
-    for (NEntityData* entity = head; entity;) {
+    WalkRing(model.GetRing(kListObjects), [&](NEntityData* entity) {
         if (NOTypData* object = AsObject(entity)) visit(object);
-        entity = entity->GetNext();
-        if (entity == head) break;
-    }
+    });
 }
 
 // The material of a layer element; null for anything else.

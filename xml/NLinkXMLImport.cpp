@@ -7,6 +7,7 @@
 #include "model/NBRepData.h"
 #include "model/NEntityData.h"
 #include "model/NKeywords.h"
+#include "model/NRing.h"
 #include "platform/NPlatform.h"
 #include "xml/NLinkXML.h"
 
@@ -200,27 +201,19 @@ int NLinkXML::FixWrittenFile(const NString& output) {
     }
 
     // Material names keep their '_' (a "Wall_1" stays so) but get their blanks back.
-    if (NEntityData* head = model.GetRing(kListMaterials)) {
-        NEntityData* entity = head;
-        do {
-            NString name = entity->GetName();
-            name.ReplaceChar('@', ' ');
-            RenameEntity(model, entity, name);
-            entity = entity->GetNext();
-        } while (entity && entity != head);
-    }
+    WalkRing(model.GetRing(kListMaterials), [&model](NEntityData* entity) {
+        NString name = entity->GetName();
+        name.ReplaceChar('@', ' ');
+        RenameEntity(model, entity, name);
+    });
     // The building's objects carry the ID prefixes and '@' blanks of the import.
-    if (NEntityData* head = model.GetRing(kListObjects)) {
-        NEntityData* entity = head;
-        do {
-            NString name = entity->GetName();
-            if (name.FindChar('_') >= 0) name = TextAfter(name, "_");
-            name.ReplaceChar('@', ' ');
-            if (entity->IsVIN()) name = ConvertRoomName(name, 0);
-            RenameEntity(model, entity, name);
-            entity = entity->GetNext();
-        } while (entity && entity != head);
-    }
+    WalkRing(model.GetRing(kListObjects), [&model](NEntityData* entity) {
+        NString name = entity->GetName();
+        if (name.FindChar('_') >= 0) name = TextAfter(name, "_");
+        name.ReplaceChar('@', ' ');
+        if (entity->IsVIN()) name = ConvertRoomName(name, 0);
+        RenameEntity(model, entity, name);
+    });
 
     model.ExecuteLOrder(NS_SET, NS_WEA, NString(kWeatherFile));
     model.ExecuteLOrder(NS_SET, NS_FDY, NString("1"));

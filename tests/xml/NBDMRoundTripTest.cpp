@@ -12,6 +12,7 @@
 
 #include "converter/NNFmtData.h"
 #include "model/NBRepData.h"
+#include "model/NRing.h"
 #include "model/NEntityCast.h"
 #include "xml/NLinkXML.h"
 #include "tests/NDataFolderTest.h"
@@ -24,15 +25,6 @@ const fs::path kRepository = RepositoryFolder();
 
 std::string Text(const NString& text) {
     return text.GetText();
-}
-
-template <class Visit>
-void WalkRing(NEntityData* head, Visit visit) {
-    for (NEntityData* entity = head; entity;) {
-        visit(entity);
-        entity = entity->GetNext();
-        if (entity == head) break;
-    }
 }
 
 // What a Dorvex building holds that both formats carry, by name.
