@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/NErrorList.h"
 #include "base/NList.h"
@@ -296,6 +297,9 @@ public:
     void MarkUnusedFunctionVariables();
     void RemoveUnusedMaterials();
     bool IsEntityUsed(NEntityData* entity) const;
+    // The materials that IsEntityUsed calls used, gathered in one walk (the
+    // question for many materials at once).
+    std::unordered_set<const NEntityData*> GetUsedMaterials() const;
 
     // --- Mirrors and layers ----------------------------------------------
     void MakeMirror(int number, int mirrorNumber);

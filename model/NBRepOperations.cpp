@@ -405,11 +405,7 @@ void NBRepData::RemoveUnusedMaterials() {
 
 bool NBRepData::IsEntityUsed(NEntityData* entity) const {
     if (!entity) return true;
-    if (entity->IsMate()) {
-        NUsage usage;
-        usage.Gather(*this, true, false);
-        return usage.IsMaterialUsed(entity);
-    }
+    if (entity->IsMate()) return GetUsedMaterials().count(entity) != 0;
     if (entity->IsGraf()) {
         const NGrafData* variable = dynamic_cast<const NGrafData*>(entity);
         if (!variable) return false;
@@ -422,6 +418,12 @@ bool NBRepData::IsEntityUsed(NEntityData* entity) const {
         return object && IsObjectUsed(*this, object);
     }
     return false;
+}
+
+std::unordered_set<const NEntityData*> NBRepData::GetUsedMaterials() const {
+    NUsage usage;
+    usage.Gather(*this, true, false);
+    return std::move(usage.firstEnds);
 }
 
 // ---- Mirrors and layers --------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "model/NBRepData.h"
@@ -432,11 +433,12 @@ void NDorvexExport::AddLayers(NXMLNode* building) {
     NXMLNode* layers = AddContainer(building, "Layers");
     NEntityPtrList materials;
     m_model.CollectByHandle(kListMaterials, kMaterialHandle, materials);
+    const std::unordered_set<const NEntityData*> used = m_model.GetUsedMaterials();
     for (int i = materials.GetCount() - 1; i >= 0; --i) {
         NEntityData* entity = *materials.GetAt(i);
         NMateData* material = dynamic_cast<NMateData*>(entity);
         if (!material) continue;
-        if (!m_model.IsEntityUsed(material) || material->GetName().IsEqualText(kSoilMaterial)) {
+        if (used.count(material) == 0 || material->GetName().IsEqualText(kSoilMaterial)) {
             material->SetName(NString(kUnusedMaterial));
             continue;
         }
