@@ -110,8 +110,10 @@ using NUidMap = std::multimap<NString, T, NTextLess>;
 
 template <class T>
 const T* FindUid(const NUidMap<T>& map, const NString& uid) {
-    const auto it = map.find(uid);
-    return it == map.end() ? nullptr : &it->second;
+    // find may answer any of several equal UIDs; the first one entered is the
+    // lowest of them.
+    const auto it = map.lower_bound(uid);
+    return it == map.end() || map.key_comp()(uid, it->first) ? nullptr : &it->second;
 }
 
 // The wanted elements of the subtree in document order; a match is not searched further.
