@@ -24,13 +24,9 @@ bool IsMark(const NString& s) {
 NString FormatNumber(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%f", value);
-    std::string text(buffer);
-    if (text.find('.') != std::string::npos) {
-        while (!text.empty() && text.back() == '0') text.pop_back();
-        if (!text.empty() && text.back() == '.') text.pop_back();
-    }
-    if (text == "-0") text = "0";
-    return NString(text.c_str());
+    NString text(buffer);
+    StripDecimalZeros(text);
+    return text.IsEqualText("-0") ? NString("0") : text;
 }
 
 // Strict number: the whole text must be a finite decimal number.
