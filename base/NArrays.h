@@ -111,6 +111,14 @@ public:
     // First index from `first` on, below `last` and below the count, whose text
     // equals `text`; -1 when none.
     int FindText(const NString& text, int first, int last) const;
+
+    // The texts, in order.
+    template <size_t N>
+    static NStringArray FromTexts(const char* const (&texts)[N]) {
+        NStringArray array;
+        for (const char* text : texts) array.Add(NString(text));
+        return array;
+    }
 };
 
 class NShortArray : public NArray<int16_t> {

@@ -31,12 +31,6 @@ const char* const kWallKeys[] = {"ID",
                                  "Doors"};
 const char* const kDoorKeys[] = {"ID", "Name", "Door_Type", "Left", "Bottom", "Height", "Width"};
 
-template <size_t N>
-void FillKeys(NStringArray& keys, const char* const (&texts)[N]) {
-    keys.SetCount(0);
-    for (const char* text : texts) keys.Add(NString(text));
-}
-
 struct MessageText {
     int code;
     const char* french;
@@ -81,10 +75,10 @@ NLinkXML::NLinkXML() {
 NLinkXML::~NLinkXML() = default;
 
 void NLinkXML::DefineKeyLists() {
-    FillKeys(VertexKeys, kVertexKeys);
-    FillKeys(WindowKeys, kWindowKeys);
-    FillKeys(WallKeys, kWallKeys);
-    FillKeys(DoorKeys, kDoorKeys);
+    VertexKeys = NStringArray::FromTexts(kVertexKeys);
+    WindowKeys = NStringArray::FromTexts(kWindowKeys);
+    WallKeys = NStringArray::FromTexts(kWallKeys);
+    DoorKeys = NStringArray::FromTexts(kDoorKeys);
 }
 
 void NLinkXML::GetMessageText(uint8_t french, int code, const NString& text1, const NString& text2,

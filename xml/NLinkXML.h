@@ -55,8 +55,7 @@ public:
     // Missing: warning 18102 and 0; empty value: error `code` and `code`; else 0.
     int CheckKeyword(const NString& keyword, const NString& owner, bool found, const NString& value,
                      int code);
-    int CheckKeywordNode(const NString& keyword, const NString& owner, const NXMLNode* valueNode,
-                         int code);
+    int CheckKeywordNode(const NString& keyword, const NString& owner, const NXMLNode* valueNode, int code);
     // Splits a value list at runs of blanks (tabs and line breaks count as
     // blanks); trailing decimal zeros are stripped.
     void GetDataArray(const NString& text, NStringArray& values);
@@ -154,6 +153,9 @@ public:
     int AddXMLWindow(NXMLNode* parent, const NStringArray& values, const NPointList& vertices);
     int AddXMLDoor(NXMLNode* parent, const NStringArray& values, const NPointList& vertices);
     int AddXMLPolygon(NXMLNode* parent, const NPointList& vertices, int first, int count);
+    // Building_Project with its Name and Written_By, Buildings and one Building
+    // (ID 1, "XML Building") under the root; the Building, or null.
+    static NXMLNode* AddBuildingFrame(NXMLNode& root, const NString& projectName, const NString& writtenBy);
 
     // ---- State ---------------------------------------------------------------------------
     NXMLArchive Archive;
@@ -176,7 +178,7 @@ public:
 
 private:
     int DefineTypeList(int which);
-    void AddXMLOpening(NXMLNode* parent, const char* name, const NStringArray& keys, const NStringArray& values,
-                       const NPointList& vertices);
+    void AddXMLOpening(NXMLNode* parent, const char* name, const NStringArray& keys,
+                       const NStringArray& values, const NPointList& vertices);
     void CollectWallRoomsAt(const NXMLNode* node, const NString& roomName);
 };

@@ -101,33 +101,16 @@ NStringArray Texts(int count) {
     return texts;
 }
 
-template <size_t N>
-NStringArray Names(const char* const (&names)[N]) {
-    NStringArray texts;
-    for (const char* name : names) texts.Add(NString(name));
-    return texts;
-}
-
-NXMLNode* AddValue(NXMLNode* parent, const char* name, const NString& value) {
-    if (!parent) return nullptr;
-    NXMLNode* child = parent->AddChild(NString(name), value).second;
-    if (child) child->SetClosed();
-    return child;
-}
-
-NXMLNode* AddContainer(NXMLNode* parent, const char* name) {
-    return AddValue(parent, name, NString());
-}
-
 // An element of fixed value names followed by its (empty) container.
 template <size_t N>
 NXMLNode* AddGroupWithContainer(NXMLNode* parent, const char* name, const char* const (&names)[N],
                                 const NStringArray& values, const char* container) {
-    if (!parent || parent->AddNamedGroup(NString(name), Names(names), values) < 0) return nullptr;
+    if (!parent || parent->AddNamedGroup(NString(name), NStringArray::FromTexts(names), values) < 0)
+        return nullptr;
     NXMLNode* group = parent->GetLastChild();
     if (!group) return nullptr;
     group->SetClosed();
-    return AddContainer(group, container);
+    return AddClosedChild(group, container);
 }
 
 std::vector<NEntityData*> ChildrenOf(const NOTypData* object) {
@@ -413,24 +396,18 @@ void NDorvexExport::PrepareModel() {
 void NDorvexExport::BuildTypes() {
     NXMLNode& root = m_link.Archive.GetRoot();
     m_link.Archive.ClearTree();
-    NXMLNode* project = AddContainer(&root, "Building_Project");
-    AddValue(project, "Name", NString(kProjectName));
-    AddValue(project, "Written_By", NString(kWrittenBy));
-    NXMLNode* buildings = AddContainer(project, "Buildings");
-    m_building = AddContainer(buildings, "Building");
-    AddValue(m_building, "ID", NString("1"));
-    AddValue(m_building, "Name", NString("XML Building"));
+    m_building = NLinkXML::AddBuildingFrame(root, NString(kProjectName), NString(kWrittenBy));
 
     AddLayers(m_building);
     AddWallTypes(m_building);
     AddWindowTypes(m_building);
     // Empty: the import refuses a document without this section when doors are on.
-    AddContainer(m_building, "Door_Types");
+    AddClosedChild(m_building, "Door_Types");
     MapBoundaryTemperatures();
 }
 
 void NDorvexExport::AddLayers(NXMLNode* building) {
-    NXMLNode* layers = AddContainer(building, "Layers");
+    NXMLNode* layers = AddClosedChild(building, "Layers");
     NEntityPtrList materials;
     m_model.CollectByHandle(kListMaterials, kMaterialHandle, materials);
     const std::unordered_set<const NEntityData*> used = m_model.GetUsedMaterials();
@@ -456,7 +433,7 @@ void NDorvexExport::AddLayers(NXMLNode* building) {
 }
 
 void NDorvexExport::AddWallTypes(NXMLNode* building) {
-    NXMLNode* types = AddContainer(building, "Wall_Types");
+    NXMLNode* types = AddClosedChild(building, "Wall_Types");
     NWallTypeIndex index(m_model);
     for (NOTypData* wall : m_walls) {
         int type = index.FindEarlier(wall);
@@ -502,7 +479,7 @@ void NDorvexExport::AddWallTypes(NXMLNode* building) {
 }
 
 void NDorvexExport::AddWindowTypes(NXMLNode* building) {
-    NXMLNode* types = AddContainer(building, "Window_Types");
+    NXMLNode* types = AddClosedChild(building, "Window_Types");
     for (const auto& windowType : kWindowTypes) {
         NStringArray values;
         for (const char* text :
@@ -523,7 +500,7 @@ void NDorvexExport::MapBoundaryTemperatures() {
 }
 
 void NDorvexExport::BuildZones() {
-    m_zones = AddContainer(m_building, "Zones");
+    m_zones = AddClosedChild(m_building, "Zones");
     for (NOTypData* zone : m_zoneList) {
         ++m_zoneCount;
         NStringArray values;

@@ -28,8 +28,8 @@ struct NMaterialField {
 
 // The Layer children in the order of their checks.
 const NMaterialField kMaterialFields[] = {
-    {"ID", 18110, true},           {"Name", 18111, false},    {"Conductivity", 18113, true},
-    {"Capacity", 18114, true},     {"Density", 18115, true},
+    {"ID", 18110, true},       {"Name", 18111, false},   {"Conductivity", 18113, true},
+    {"Capacity", 18114, true}, {"Density", 18115, true},
 };
 constexpr int kFieldCount = sizeof(kMaterialFields) / sizeof(kMaterialFields[0]);
 enum { kId, kName, kConductivity, kCapacity, kDensity };

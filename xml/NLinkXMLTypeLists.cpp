@@ -31,9 +31,13 @@ const TypeList kTypeLists[] = {
 
 }  // namespace
 
-int NLinkXML::DefineWallTypeList() { return DefineTypeList(kWallTypes); }
+int NLinkXML::DefineWallTypeList() {
+    return DefineTypeList(kWallTypes);
+}
 
-int NLinkXML::DefineWindowTypeList() { return DefineTypeList(kWindowTypes); }
+int NLinkXML::DefineWindowTypeList() {
+    return DefineTypeList(kWindowTypes);
+}
 
 int NLinkXML::DefineDoorTypeList() {
     if (!WithDoors) return 0;
@@ -42,7 +46,9 @@ int NLinkXML::DefineDoorTypeList() {
 
 int NLinkXML::DefineTypeList(int which) {
     const TypeList& list = kTypeLists[which];
-    NXMLIntNameMap& map = which == kWallTypes ? WallTypeMap : which == kWindowTypes ? WindowTypeMap : DoorTypeMap;
+    NXMLIntNameMap& map = which == kWallTypes     ? WallTypeMap
+                          : which == kWindowTypes ? WindowTypeMap
+                                                  : DoorTypeMap;
 
     // The root carries no name of its own, so this is the first top-level
     // element so named or holding a descendant so named.

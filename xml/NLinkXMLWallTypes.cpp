@@ -28,9 +28,13 @@ struct NSandwichSection {
     const char* skipped[4];
 };
 
-const NSandwichSection kWallTypes = {"Wall_Types", "Wall_Type", "NLinkXML::AddNBDMWallType",
+const NSandwichSection kWallTypes = {"Wall_Types",
+                                     "Wall_Type",
+                                     "NLinkXML::AddNBDMWallType",
                                      {"Layers", "Window_Types", "Door_Types", "Zones"}};
-const NSandwichSection kDoorTypes = {"Door_Types", "Door_Type", "NLinkXML::AddNBDMDoorType",
+const NSandwichSection kDoorTypes = {"Door_Types",
+                                     "Door_Type",
+                                     "NLinkXML::AddNBDMDoorType",
                                      {"Layers", "Wall_Types", "Window_Types", "Zones"}};
 
 // The texts of one call: they are shared by every type of the section walked,
@@ -132,8 +136,8 @@ int NLinkXML::AddNBDMDoorType(const NXMLNode* node, int depth) {
 int NLinkXML::AddNBDMWindowType(const NXMLNode* node, int depth) {
     if (!node) return 0;
     static const char* const kClosedSections[] = {"Layers", "Zones", "Wall_Types", "Door_Types"};
-    static const char* const kIgnored[] = {"Neutral_ID", "N_glazings", "U_glazings", "U_frame",
-                                           "Solar_absorptance_glazing", "Glazing_fraction"};
+    static const char* const kIgnored[] = {
+        "Neutral_ID", "N_glazings", "U_glazings", "U_frame", "Solar_absorptance_glazing", "Glazing_fraction"};
     // Shared by every Window_Type of the node: a type lacking ID or Name keeps
     // the one before it.
     NString id;

@@ -16,40 +16,13 @@ const char* const kWindowTypeNames[] = {"ID",
                                         "Solar_absorptance_glazing",
                                         "Glazing_fraction"};
 
-// Adds a closed value child per name, with the value at the same position
-// (empty past the end of the values).
-template <class Names>
-void AddValues(NXMLNode* element, const Names& names, int count, const NStringArray& values) {
-    for (int i = 0; i < count; ++i) {
-        NXMLNode* child =
-            element->AddChild(NString(names[i]), i < values.GetCount() ? values.GetAt(i) : NString()).second;
-        if (child) child->SetClosed();
-    }
-}
-
-template <size_t N>
-NXMLNode* AddElement(NXMLNode* parent, const char* name, const char* const (&names)[N],
+// The element with a closed value child per name (empty past the end of the
+// values); the element and its parent are closed too.
+NXMLNode* AddElement(NXMLNode* parent, const char* name, const NStringArray& names,
                      const NStringArray& values) {
-    NXMLNode* element = parent->AddChild(NString(name), NString()).second;
-    if (element) {
-        element->SetClosed();
-        AddValues(element, names, static_cast<int>(N), values);
-    }
-    parent->SetClosed();
-    return element;
-}
-
-NXMLNode* AddKeyedElement(NXMLNode* parent, const char* name, const NStringArray& keys,
-                          const NStringArray& values) {
-    NXMLNode* element = parent->AddChild(NString(name), NString()).second;
-    if (element) {
-        element->SetClosed();
-        for (int i = 0; i < keys.GetCount(); ++i) {
-            NXMLNode* child =
-                element->AddChild(keys.GetAt(i), i < values.GetCount() ? values.GetAt(i) : NString()).second;
-            if (child) child->SetClosed();
-        }
-    }
+    NXMLNode* element =
+        parent->AddNamedGroup(NString(name), names, values) < 0 ? nullptr : parent->GetLastChild();
+    if (element) element->SetClosed();
     parent->SetClosed();
     return element;
 }
@@ -57,33 +30,31 @@ NXMLNode* AddKeyedElement(NXMLNode* parent, const char* name, const NStringArray
 }  // namespace
 
 int NLinkXML::AddXMLMaterial(NXMLNode* parent, const NStringArray& values) {
-    AddElement(parent, "Layer", kMaterialNames, values);
+    AddElement(parent, "Layer", NStringArray::FromTexts(kMaterialNames), values);
     return 0;
 }
 
 int NLinkXML::AddXMLWallType(NXMLNode* parent, const NStringArray& values) {
-    AddElement(parent, "Wall_Type", kLayeredTypeNames, values);
+    AddElement(parent, "Wall_Type", NStringArray::FromTexts(kLayeredTypeNames), values);
     return 0;
 }
 
 int NLinkXML::AddXMLDoorType(NXMLNode* parent, const NStringArray& values) {
-    AddElement(parent, "Door_Type", kLayeredTypeNames, values);
+    AddElement(parent, "Door_Type", NStringArray::FromTexts(kLayeredTypeNames), values);
     return 0;
 }
 
 int NLinkXML::AddXMLWindType(NXMLNode* parent, const NStringArray& values) {
-    AddElement(parent, "Window_Type", kWindowTypeNames, values);
+    AddElement(parent, "Window_Type", NStringArray::FromTexts(kWindowTypeNames), values);
     return 0;
 }
 
 int NLinkXML::AddXMLWall(NXMLNode* parent, const NStringArray& values, const NPointList& vertices,
                          const NShortArray& starts) {
-    NXMLNode* wall = AddKeyedElement(parent, "Wall", WallKeys, values);
+    NXMLNode* wall = AddElement(parent, "Wall", WallKeys, values);
     if (!wall) return 0;
     if (WithGeometry) {
-        NXMLNode* geometry = wall->AddChild(NString("Geometry"), NString()).second;
-        if (geometry) {
-            geometry->SetClosed();
+        if (NXMLNode* geometry = AddClosedChild(wall, "Geometry")) {
             // Polygon 0 of the set: its vertices run up to the next start.
             const int first = starts.GetCount() > 0 ? starts.GetAt(0) : 0;
             const int end = starts.GetCount() > 1 ? starts.GetAt(1) : vertices.GetCount();
@@ -109,19 +80,16 @@ int NLinkXML::AddXMLDoor(NXMLNode* parent, const NStringArray& values, const NPo
 // An opening's geometry is one polygon of all the vertices given.
 void NLinkXML::AddXMLOpening(NXMLNode* parent, const char* name, const NStringArray& keys,
                              const NStringArray& values, const NPointList& vertices) {
-    NXMLNode* opening = AddKeyedElement(parent, name, keys, values);
+    NXMLNode* opening = AddElement(parent, name, keys, values);
     if (!opening || !WithGeometry) return;
-    NXMLNode* geometry = opening->AddChild(NString("Geometry"), NString()).second;
-    if (!geometry) return;
-    geometry->SetClosed();
-    AddXMLPolygon(geometry, vertices, 0, vertices.GetCount());
+    NXMLNode* geometry = AddClosedChild(opening, "Geometry");
+    if (geometry) AddXMLPolygon(geometry, vertices, 0, vertices.GetCount());
 }
 
 int NLinkXML::AddXMLPolygon(NXMLNode* parent, const NPointList& vertices, int first, int count) {
     if (!WithGeometry) return 0;
-    NXMLNode* polygon = parent->AddChild(NString("Polygon"), NString()).second;
+    NXMLNode* polygon = AddClosedChild(parent, "Polygon");
     if (!polygon) return 0;
-    polygon->SetClosed();
     NStringArray texts;
     for (int i = first; i < first + count && i < vertices.GetCount(); ++i) {
         if (i < 0) continue;
@@ -139,4 +107,14 @@ int NLinkXML::AddXMLPolygon(NXMLNode* parent, const NPointList& vertices, int fi
     }
     parent->SetClosed();
     return 0;
+}
+
+NXMLNode* NLinkXML::AddBuildingFrame(NXMLNode& root, const NString& projectName, const NString& writtenBy) {
+    NXMLNode* project = AddClosedChild(&root, "Building_Project");
+    AddClosedChild(project, "Name", projectName);
+    AddClosedChild(project, "Written_By", writtenBy);
+    NXMLNode* building = AddClosedChild(AddClosedChild(project, "Buildings"), "Building");
+    AddClosedChild(building, "ID", NString("1"));
+    AddClosedChild(building, "Name", NString("XML Building"));
+    return building;
 }

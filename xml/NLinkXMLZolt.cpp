@@ -218,21 +218,11 @@ NStringArray MakeTexts(std::initializer_list<NString> texts) {
     return array;
 }
 
-NXMLNode* AddContainer(NXMLNode* parent, const char* name) {
-    NXMLNode* node = parent->AddChild(NString(name), NString()).second;
-    if (node) node->SetClosed();
-    return node;
-}
-
-void AddValue(NXMLNode* parent, const char* name, const NString& value) {
-    if (NXMLNode* node = parent->AddChild(NString(name), value).second) node->SetClosed();
-}
-
 // The Windows or Doors container of a written wall: its value child, added when
 // the writer left it out.
 NXMLNode* OpeningContainer(NXMLNode* wall, const char* name) {
     NXMLNode* container = wall->FindChild(NString(name));
-    return container ? container : AddContainer(wall, name);
+    return container ? container : AddClosedChild(wall, name);
 }
 
 }  // namespace
@@ -281,19 +271,15 @@ int NLinkXML::RealizeConversionZOLTToNBDM(const NString& output, NZoltPolygonCol
     document.WithNBDMOutput = WithNBDMOutput;
     NXMLNode& root = document.Archive.GetRoot();
     root.RemoveAllChildren();
-    NXMLNode* project = AddContainer(&root, "Building_Project");
-    AddValue(project, "Name", NString(kProjectName));
-    AddValue(project, "Written_By", NString(kWrittenBy) + " : " + kFormatVersion);
-    NXMLNode* building = AddContainer(AddContainer(project, "Buildings"), "Building");
-    AddValue(building, "ID", NString("1"));
-    AddValue(building, "Name", NString("XML Building"));
+    NXMLNode* building =
+        AddBuildingFrame(root, NString(kProjectName), NString(kWrittenBy) + " : " + kFormatVersion);
 
     // The types stand before the zones in the document.
     NTextPairMap uValueMap;
     WriteZoltDefaults(building, uValueMap);
 
     // Zones.
-    NXMLNode* zones = AddContainer(building, "Zones");
+    NXMLNode* zones = AddClosedChild(building, "Zones");
     NUidMap<NXMLNode*> zoneRooms;
     std::vector<const NXMLNode*> collected;
     CollectElements(input, "Zone", collected);
@@ -307,11 +293,11 @@ int NLinkXML::RealizeConversionZOLTToNBDM(const NString& output, NZoltPolygonCol
                        NString(kRealize) + " : Zone without UID skipped (Description=" + name + ")");
             continue;
         }
-        NXMLNode* element = AddContainer(zones, "Zone");
-        AddValue(element, "Name", name);
-        AddValue(element, "ID", NString(zoneCounter));
-        AddValue(element, "Area", NString("9999"));
-        zoneRooms.emplace(uid.text, AddContainer(element, "Rooms"));
+        NXMLNode* element = AddClosedChild(zones, "Zone");
+        AddClosedChild(element, "Name", name);
+        AddClosedChild(element, "ID", NString(zoneCounter));
+        AddClosedChild(element, "Area", NString("9999"));
+        zoneRooms.emplace(uid.text, AddClosedChild(element, "Rooms"));
         ++zoneCounter;
     }
 
@@ -357,7 +343,7 @@ int NLinkXML::RealizeConversionZOLTToNBDM(const NString& output, NZoltPolygonCol
             continue;
         }
         element->SetClosed();
-        rooms.emplace(uid.text, NZoltRoom{refZone.text, AddContainer(element, "Walls")});
+        rooms.emplace(uid.text, NZoltRoom{refZone.text, AddClosedChild(element, "Walls")});
         ++roomTotal;
     }
 
@@ -533,10 +519,10 @@ int NLinkXML::RealizeConversionZOLTToNBDM(const NString& output, NZoltPolygonCol
 }
 
 int NLinkXML::WriteZoltDefaults(NXMLNode* building, NTextPairMap& uValueMap) {
-    NXMLNode* layers = AddContainer(building, "Layers");
-    NXMLNode* wallTypes = AddContainer(building, "Wall_Types");
-    NXMLNode* doorTypes = WithDoors ? AddContainer(building, "Door_Types") : nullptr;
-    NXMLNode* windowTypes = AddContainer(building, "Window_Types");
+    NXMLNode* layers = AddClosedChild(building, "Layers");
+    NXMLNode* wallTypes = AddClosedChild(building, "Wall_Types");
+    NXMLNode* doorTypes = WithDoors ? AddClosedChild(building, "Door_Types") : nullptr;
+    NXMLNode* windowTypes = AddClosedChild(building, "Window_Types");
     if (!layers || !wallTypes || !windowTypes || (WithDoors && !doorTypes)) return kWriterFailed;
 
     const NString absorption("0.6");
@@ -556,11 +542,9 @@ int NLinkXML::WriteZoltDefaults(NXMLNode* building, NTextPairMap& uValueMap) {
         for (const NDefaultType& type : kDoorWallTypes)
             AddXMLWallType(wallTypes, MakeTexts({type.id, type.name, absorption, absorption, type.layers,
                                                  type.thicknesses}));
-    NStringArray windowNames, windowValues;
-    for (const char* name : kWindowTypeNames) windowNames.Add(NString(name));
-    for (const char* value : kWindowTypeValues) windowValues.Add(NString(value));
-    if (NXMLNode* window = windowTypes->GetChild(
-            windowTypes->AddChildWithAttributes(NString("Window_Type"), windowNames, windowValues)))
+    if (NXMLNode* window = windowTypes->GetChild(windowTypes->AddChildWithAttributes(
+            NString("Window_Type"), NStringArray::FromTexts(kWindowTypeNames),
+            NStringArray::FromTexts(kWindowTypeValues))))
         window->SetClosed();
 
     std::vector<const NXMLNode*> definitions;

@@ -71,7 +71,8 @@ void ImportBoundaryWall(NLinkXML& link, const NXMLNode& wall) {
     bool isInteger = false;
     if (category.ToInt(&isInteger) != kImposedTemperature || !isInteger) return;
     // A missing temperature is only a warning, but there is no space to make for it.
-    if (link.CheckKeyword(NString("Boundary_Temperature"), wallName, temperatureFound, temperature, 18132) != 0 ||
+    if (link.CheckKeyword(NString("Boundary_Temperature"), wallName, temperatureFound, temperature, 18132) !=
+            0 ||
         !temperatureFound)
         return;
     if (link.NameMap.Find(&temperature)) return;

@@ -186,12 +186,19 @@ std::pair<int, NXMLNode*> NXMLNode::AddChild(const NString& name, const NString&
     return {index, child};
 }
 
+NXMLNode* AddClosedChild(NXMLNode* parent, const char* name, const NString& value) {
+    NXMLNode* child = parent ? parent->AddChild(NString(name), value).second : nullptr;
+    if (child) child->SetClosed();
+    return child;
+}
+
 int NXMLNode::AddNamedGroup(const NString& name, const NStringArray& names, const NStringArray& values) {
     const auto added = AddChild(name, NString());
     if (!added.second) return -1;
     for (int i = 0; i < names.GetCount(); ++i) {
         NXMLNode* child =
-            added.second->AddChild(names.GetAt(i), i < values.GetCount() ? values.GetAt(i) : NString()).second;
+            added.second->AddChild(names.GetAt(i), i < values.GetCount() ? values.GetAt(i) : NString())
+                .second;
         if (!child) break;
         child->SetClosed();
     }

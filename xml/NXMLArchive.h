@@ -96,6 +96,10 @@ private:
     NList<NXMLNode> m_children;
 };
 
+// Appends a closed child with that name and value to the parent; null when
+// there is no parent or its child list is full.
+NXMLNode* AddClosedChild(NXMLNode* parent, const char* name, const NString& value = NString());
+
 class NXMLArchive : public NErrorList {
 public:
     static constexpr int kInvalidToken = 18352;
