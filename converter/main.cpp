@@ -68,25 +68,11 @@ void ConvertZoltToDorvex(const NConversionRequest& request, bool full) {
     link.ConvertNBDMToDorvex(request.directory, converted.GetFullPath(), request.output);
 }
 
-void ConvertZoltToDorvexPlain(const NConversionRequest& request) {
-    ConvertZoltToDorvex(request, false);
-}
-void ConvertZoltToDorvexFull(const NConversionRequest& request) {
-    ConvertZoltToDorvex(request, true);
-}
-
 void ConvertZoltToNBDM(const NConversionRequest& request, bool full) {
     NLinkXML link;
     SetLanguage(link, request);
     SetZoltOptions(link, full);
     link.ConvertZoltFileToNBDM(request.directory, request.input, request.output, 0);
-}
-
-void ConvertZoltToNBDMPlain(const NConversionRequest& request) {
-    ConvertZoltToNBDM(request, false);
-}
-void ConvertZoltToNBDMFull(const NConversionRequest& request) {
-    ConvertZoltToNBDM(request, true);
 }
 
 // The TRNSYS converter keeps its French reports whatever the command file asks.
@@ -102,9 +88,15 @@ struct NConversion {
 
 // In the order the codes are compared.
 const NConversion kConversions[] = {
-    {"1", ConvertNBDMFile},        {"12", ConvertNBDMFile},         {"2", ExportToNBDM},
-    {"3", ConvertTRNSYSFile},      {"4", ConvertZoltToDorvexPlain}, {"5", ConvertZoltToDorvexFull},
-    {"6", ConvertZoltToNBDMPlain}, {"7", ConvertZoltToNBDMFull},    {"8", ConvertNeutralFile},
+    {"1", ConvertNBDMFile},
+    {"12", ConvertNBDMFile},
+    {"2", ExportToNBDM},
+    {"3", ConvertTRNSYSFile},
+    {"4", [](const NConversionRequest& r) { ConvertZoltToDorvex(r, false); }},
+    {"5", [](const NConversionRequest& r) { ConvertZoltToDorvex(r, true); }},
+    {"6", [](const NConversionRequest& r) { ConvertZoltToNBDM(r, false); }},
+    {"7", [](const NConversionRequest& r) { ConvertZoltToNBDM(r, true); }},
+    {"8", ConvertNeutralFile},
     {"9", ConvertNeutralFile},
 };
 
