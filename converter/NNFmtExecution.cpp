@@ -152,10 +152,8 @@ int NNFmtData::ExecuteDORVEXCommands(const NString& output) {
             NString text;
             SetMessage(GetFrenchFlag(), kOrderFailedText, NString(kOrderFailed), NS_EMPTY, text);
             AddError(kOrderFailed, text);
-            // The model refuses every entity once the data file is full; say so.
-            const NDvxFData& table = model->GetTable();
-            if (table.GetLastNumber() >= NDvxFData::kMaxNumber ||
-                table.GetRowCount() >= NTableFile::kMaxLines - 1)
+            // The model refuses every entity once the numbers run out; say so.
+            if (model->GetTable().GetLastNumber() >= NDvxFData::kMaxNumber)
                 AddError(kOrderFailed, NString(GetFrenchFlag() ? kFullFileFrench : kFullFileEnglish));
             return kOrderFailed;
         }
@@ -165,6 +163,8 @@ int NNFmtData::ExecuteDORVEXCommands(const NString& output) {
     if (written != 0) {
         // The model keeps its own error; the conversion's report must show it too.
         AddError(written, NString(GetFrenchFlag() ? kWriteFailureFrench : kWriteFailureEnglish) + output);
+        if (written == NTableFile::kTooManyLines)
+            AddError(written, NString(GetFrenchFlag() ? kFullFileFrench : kFullFileEnglish));
         return written;
     }
     NEntityPtrList materials;
