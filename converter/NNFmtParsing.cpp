@@ -1,12 +1,13 @@
 // Entity parsing of the neutral-format language: one record per accepted line,
 // with its multiplier, flags, argument texts, plain value, resolved arguments,
 // argument-count check and derived product; the time-series code of variable
-// entities; and the debug dump of a record.
+// entities; the debug dump of a record; and the vertex text of a stepped point.
 #include <vector>
 
 #include "base/NConsole.h"
 #include "converter/NNFmtData.h"
 #include "model/NKeywords.h"
+#include "nfmt/NVec3.h"
 
 namespace {
 
@@ -328,6 +329,17 @@ int NNFmtData::CheckEntityArguments(int index, bool reset) {
         ++entity->ArgCount;
     }
     return 0;
+}
+
+void NNFmtData::MakeVertexText(const NVec3& origin, int n, const NVec3& step, NString& text, NVec3& point) {
+    // The product is rounded to single precision before the origin is added.
+    const auto stepped = [n](float s) { return static_cast<float>(static_cast<double>(n) * s); };
+    point = NVec3(stepped(step.x) + origin.x, stepped(step.y) + origin.y, stepped(step.z) + origin.z);
+    NString x, y, z;
+    x.SetFromReal(point.x);
+    y.SetFromReal(point.y);
+    z.SetFromReal(point.z);
+    text = BuildSkeletonCommand(x, y, z);
 }
 
 // ---- Variable values ------------------------------------------------------------------

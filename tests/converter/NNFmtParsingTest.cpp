@@ -1,12 +1,15 @@
 // Entity records as the parser fills them: multipliers, names of unnamed lines,
 // plain values and angle words, products, resolved arguments and their checks,
-// the time series of variables, and the refusals of missing arguments.
+// the time series of variables, the refusals of missing arguments, and the
+// vertex text of a stepped point.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "converter/NNFmtData.h"
+#include "nfmt/NVec3.h"
 
 namespace {
 
@@ -343,6 +346,45 @@ TEST_F(NNFmtParsing, DebugDump) {
         testing::internal::GetCapturedStdout(),
         "Name   = A\nRow    = 1\nType   = AREA\nCommand= AREA(L;RESULT_OUTPUT)\nValue  = 2\nCount  = 1\n"
         "iComm  = -1\nBasic  = YES\nArg[0] = L\nArg[1] = RESULT_OUTPUT\niArg   = 4\n");
+}
+
+TEST(NNFmtVertexText, OriginPlusStepsWrittenAsReals) {
+    // Just above 1: three of it round up to 3 + 2^-21 in single precision, which
+    // the origin -3 then shows whole; a product kept wider would give 3 * 2^-23.
+    const float justAboveOne = 1.0f + std::ldexp(1.0f, -23);
+    struct {
+        NVec3 origin;
+        int n;
+        NVec3 step;
+        NVec3 point;
+        const char* text;
+    } const cases[] = {
+        {NVec3(1, 2, 3), 2, NVec3(0.5f, -1, 0.25f), NVec3(2, 0, 3.5f), "2;0;3.5"},
+        {NVec3(1.25f, -2, 0), 0, NVec3(7, 7, 7), NVec3(1.25f, -2, 0), "1.25;-2;0"},
+        {NVec3(10, 0, 0), -3, NVec3(2.5f, 0, 1), NVec3(2.5f, 0, -3), "2.5;0;-3"},
+        {NVec3(0, 0, 100), 4, NVec3(0, 0, 2.75f), NVec3(0, 0, 111), "0;0;111"},
+        {NVec3(-3, 0, 0), 3, NVec3(justAboveOne, 0, 0), NVec3(std::ldexp(1.0f, -21), 0, 0), "0;0;0"},
+    };
+    for (const auto& c : cases) {
+        NString text("stale");
+        NVec3 point(9, 9, 9);
+        NNFmtData::MakeVertexText(c.origin, c.n, c.step, text, point);
+        SCOPED_TRACE(c.text);
+        EXPECT_STREQ(text.GetText(), c.text);
+        EXPECT_EQ(point.x, c.point.x);
+        EXPECT_EQ(point.y, c.point.y);
+        EXPECT_EQ(point.z, c.point.z);
+    }
+}
+
+TEST(NNFmtVertexText, PointMayBeTheOrigin) {
+    NVec3 point(1, 1, 1);
+    NString text;
+    NNFmtData::MakeVertexText(point, 2, NVec3(0.5f, 1, -1), text, point);
+    EXPECT_STREQ(text.GetText(), "2;3;-1");
+    EXPECT_EQ(point.x, 2.0f);
+    EXPECT_EQ(point.y, 3.0f);
+    EXPECT_EQ(point.z, -1.0f);
 }
 
 }  // namespace

@@ -1,2 +1,0 @@
-// Placeholders until each member is built; each returns its failure value.
-#include "trnsys/NLinkTRNSYS.h"
