@@ -7,7 +7,7 @@
 #include "base/NConsole.h"
 #include "converter/NNFmtData.h"
 #include "model/NKeywords.h"
-#include "nfmt/NVec3.h"
+#include "geometry/NVec3.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "base/NConstants.h"
 #include "model/NKeywords.h"
 #include "nfmt/NNeutFrmt.h"
-#include "nfmt/NRL3D.h"
+#include "geometry/NRL3D.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "base/NSortedList.h"
 #include "base/NString.h"
 #include "nfmt/NNeutFrmt.h"
-#include "nfmt/NRL3D.h"
+#include "geometry/NRL3D.h"
 #include "xml/NXMLArchive.h"
 
 // The optional collector of the Zolt geometry readers: points and polygons for

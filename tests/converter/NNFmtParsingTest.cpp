@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "converter/NNFmtData.h"
-#include "nfmt/NVec3.h"
+#include "geometry/NVec3.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "nfmt/NNeutFrmt.h"
-#include "nfmt/NRL3D.h"
+#include "geometry/NRL3D.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // NRS3D: the plane region set, its plane frame, the intersection of two
 // polygons and the passes over lists of planes. The region building itself is
 // in NRegionBuilder.cpp.
-#include "nfmt/NRS3D.h"
+#include "geometry/NRS3D.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/NString.h"
-#include "nfmt/NVec3.h"
+#include "geometry/NVec3.h"
 
 // Returned by the point-list searches when nothing matches.
 constexpr int kPointNotFound = -12341;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/NConsole.h"
-#include "nfmt/NRS3D.h"
+#include "geometry/NRS3D.h"
 
 namespace {
 

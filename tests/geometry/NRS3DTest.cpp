@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "nfmt/NRS3D.h"
+#include "geometry/NRS3D.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "base/NConstants.h"
 #include "base/NString.h"
-#include "nfmt/NRL3D.h"
-#include "nfmt/NVec3.h"
+#include "geometry/NRL3D.h"
+#include "geometry/NVec3.h"
 
 // Codes of the region building. kRegionError also ends every build that would
 // pass one of the limits below or stops making progress.

@@ -2,7 +2,7 @@
 // containment tests (including containment that adjacency cannot fake), the
 // neighbour links, the point-list operations of the line splitting at their
 // tolerance edges, and the face mesh's kinds and areas.
-#include "nfmt/NRL3D.h"
+#include "geometry/NRL3D.h"
 
 #include <gtest/gtest.h>
 

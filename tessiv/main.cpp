@@ -10,7 +10,7 @@
 #include "base/NString.h"
 #include "base/NTableFile.h"
 #include "converter/NNFmtData.h"
-#include "nfmt/NVec3.h"
+#include "geometry/NVec3.h"
 #include "platform/NPlatform.h"
 #include "trnsys/NLinkTRNSYS.h"
 #include "xml/NLinkXML.h"

@@ -2,7 +2,7 @@
 // Points live in contiguous storage: the region builder reaches them by position
 // in every inner loop. Pairwise tests first compare bounding boxes, widened so
 // that no pair the full test would accept is ever skipped.
-#include "nfmt/NRL3D.h"
+#include "geometry/NRL3D.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The 3-vector: the tolerances of equality, angle, point-on-segment and
 // collinearity at their edges, the unit normal of degenerate triples, the live
 // count and the debug line.
-#include "nfmt/NVec3.h"
+#include "geometry/NVec3.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // NVec3: components stored in single precision, every product and sum formed in
 // double before it is stored, so the tolerances below decide alone.
-#include "nfmt/NVec3.h"
+#include "geometry/NVec3.h"
 
 #include <cmath>
 #include <cstdio>

@@ -14,9 +14,9 @@
 #include "base/NSortedList.h"
 #include "converter/NNFmtData.h"
 #include "model/NKeywords.h"
-#include "nfmt/NRL3D.h"
-#include "nfmt/NRS3D.h"
-#include "nfmt/NVec3.h"
+#include "geometry/NRL3D.h"
+#include "geometry/NRS3D.h"
+#include "geometry/NVec3.h"
 
 // A window or a door: its quadrilateral, oriented as the wall that holds it.
 struct NSkeletonOpening {
