@@ -231,23 +231,22 @@ bool IsReversedTwin(const std::vector<NVec3>& a, const std::vector<NVec3>& b) {
     return false;
 }
 
-// "x;y;z" of a point; -0 is written 0, so that one place keeps one text.
-NString PointText(const NVec3& p) {
-    NString text;
-    for (float c : {p.x, p.y, p.z}) {
-        NString part;
-        part.SetFromReal(c + 0.0f);
-        if (part.IsEqualText("-0")) part = NS_ZERO;
-        if (!text.IsEmpty()) text.AppendText(";");
-        text.AppendText(part.GetText());
-    }
-    return text;
-}
-
 NString RealText(float value) {
     NString text;
     text.SetFromReal(value + 0.0f);
     if (text.IsEqualText("-0")) text = NS_ZERO;
+    return text;
+}
+
+// "x;y;z" of a face point, its level step already applied. A coordinate that
+// would be written -0 is taken as 0, so that one place keeps one text.
+NString PointText(const NVec3& p) {
+    NVec3 placed(p);
+    for (float* c : {&placed.x, &placed.y, &placed.z})
+        if (std::fabs(*c) < 1e-6f && RealText(*c).IsEqual(NS_ZERO)) *c = 0.0f;
+    NString text;
+    NVec3 point;
+    NNFmtData::MakeVertexText(placed, 0, ZeroVector, text, point);
     return text;
 }
 
