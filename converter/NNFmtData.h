@@ -18,8 +18,8 @@
 #include "base/NString.h"
 #include "base/NTableFile.h"
 
-// Types of the neutral-format building conversion (plane geometry); only the
-// SKELETON step creates and reads them.
+// Plane geometry types; only the SKELETON step and the vertex text create and
+// read them.
 class NVec3;
 class NRS3D;
 // One volume of the SKELETON step with its faces; complete only inside that step.
