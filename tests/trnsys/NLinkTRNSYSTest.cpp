@@ -160,6 +160,7 @@ TEST_F(TrnsysReader, ReadingFailuresStopTheConversion) {
         int errors;  // messages with that code before the report removes duplicates
     } cases[] = {
         {m_dir / "missing.bui", NTableFile::kCannotOpen, 1},
+        {m_dir, NTableFile::kCannotOpen, 1},
         {kFixtures / "tabs_on_two_rows.bui", 9999, 2},
     };
     for (const auto& c : cases) {
@@ -176,6 +177,11 @@ TEST_F(TrnsysReader, ReadingFailuresStopTheConversion) {
     link.SetPrintFlag(0);
     link.ReadInputFile(NString((m_dir / "missing.bui").c_str()));
     EXPECT_TRUE(HasMessage(link.GetErrors(), NTableFile::kCannotOpen, "Error while reading file "));
+    NLinkTRNSYS folder;
+    folder.SetPrintFlag(0);
+    folder.ReadInputFile(NString(m_dir.c_str()));
+    EXPECT_TRUE(HasMessage(folder.GetErrors(), NTableFile::kCannotOpen,
+                           "Error while reading file " + m_dir.string() + " : est un dossier, pas un fichier"));
 }
 
 TEST_F(TrnsysReader, WalkEndsWithTheFirstMissingConstructAndTheLaterVersionIsRefused) {
