@@ -30,7 +30,8 @@ const NReadRefusal kReadRefusals[] = {
 };
 
 NString ReadRefusalText(uint8_t french, const NString& fileName, int code) {
-    const bool folder = platform::FileExists(std::string(fileName.GetText()) + platform::kPathSeparator + ".");
+    const bool folder =
+        platform::FileExists(std::string(fileName.GetText()) + platform::kPathSeparator + ".");
     for (const NReadRefusal& refusal : kReadRefusals)
         if (refusal.code == code && refusal.folder == folder)
             return fileName + (french ? refusal.french : refusal.english);

@@ -58,7 +58,8 @@ bool IsModellerEdition() {
 }
 
 NString LineAndKey(int row, const NString& key, bool french) {
-    return NString(french ? "ligne " : "line ") + NString(row + 1) + (french ? " (cl\xE9 " : " (key ") + key + ")";
+    return NString(french ? "ligne " : "line ") + NString(row + 1) + (french ? " (cl\xE9 " : " (key ") + key +
+           ")";
 }
 
 // Two rows of one number: the row search would hand one row's key to the
@@ -67,14 +68,15 @@ NString NumberTwiceText(int number, int firstRow, const NString& firstKey, int r
                         const NString& fileName) {
     const bool french = IsModellerEdition();
     return NString(french ? "Le num\xE9ro " : "Number ") + NString(number) +
-           (french ? " est utilis\xE9 deux fois dans le fichier B\xE2timent " : " is used twice in the building file ") +
-           fileName + (french ? " : " : ": ") + LineAndKey(firstRow, firstKey, french) + (french ? " et " : " and ") +
-           LineAndKey(row, key, french);
+           (french ? " est utilis\xE9 deux fois dans le fichier B\xE2timent "
+                   : " is used twice in the building file ") +
+           fileName + (french ? " : " : ": ") + LineAndKey(firstRow, firstKey, french) +
+           (french ? " et " : " and ") + LineAndKey(row, key, french);
 }
 
 NString UnknownObjectText(int row, const NString& key, const NString& fileName) {
     const bool french = IsModellerEdition();
-    return NString(french ? "Le fichier B\xE2timent " : "The building file ") + fileName + (french ? ", " : ", ") +
+    return NString(french ? "Le fichier B\xE2timent " : "The building file ") + fileName + ", " +
            LineAndKey(row, key, french) +
            (french ? " : aucun type d'objet connu, la ligne ne peut pas \xEAtre lue"
                    : ": no known object type, the row cannot be read");
@@ -172,8 +174,8 @@ public:
 
 private:
     int Refuse();
-    // Frees everything read: no part of a building that lost rows is kept.
-    int Fail(const NString& text);
+    // Ends the read on the recorded fault: nothing of a building that lost rows is kept.
+    int Fail();
     bool CheckNumbers();
     bool MakeNumbersPlain();
     void FixStudyOptions(int version);
@@ -224,7 +226,7 @@ int NDvxReader::Run() {
     m_model.ClearMessages();
 
     if (m_table.ReadFile(m_fileName) || !CheckNumbers()) return Refuse();
-    if (!MakeNumbersPlain()) return Fail(m_failure);
+    if (!MakeNumbersPlain()) return Fail();
     m_model.LocateSpecialRows();
     // Without its Version row the file is no building file, and the version
     // stamp would land in an entity's row.
@@ -241,7 +243,7 @@ int NDvxReader::Run() {
     ReadVRows();
     ReadPolygons();
     ReadObjects();
-    if (!m_failure.IsEmpty()) return Fail(m_failure);
+    if (!m_failure.IsEmpty()) return Fail();
 
     m_model.SetCurrentObject(m_model.GetEntityByCode(kListObjects, kExteriorVolume, 1));
     LinkMirrors();
@@ -275,9 +277,8 @@ int NDvxReader::Refuse() {
     return kErrorReading;
 }
 
-int NDvxReader::Fail(const NString& text) {
+int NDvxReader::Fail() {
     m_model.Clear();
-    m_failure = text;
     return kErrorGeneric;
 }
 
@@ -293,8 +294,9 @@ bool NDvxReader::MakeNumbersPlain() {
         if (!ok || number <= 0) continue;
         const auto [first, added] = rowOfNumber.emplace(number, row);
         if (!added) {
-            const NString text = NumberTwiceText(number, first->second, m_table.GetCell(first->second, kDvxCellKey),
-                                                 row, m_table.GetCell(row, kDvxCellKey), m_fileName);
+            const NString text =
+                NumberTwiceText(number, first->second, m_table.GetCell(first->second, kDvxCellKey), row,
+                                m_table.GetCell(row, kDvxCellKey), m_fileName);
             m_model.AddError(kErrorGeneric, text);
             if (m_failure.IsEmpty()) m_failure = text;
             continue;

@@ -874,9 +874,9 @@ void NSkeletonRun::BuildRegionVolumes(NSkeletonPlane& plane, int r) {
         std::stable_sort(spans.begin(), spans.end());
         for (size_t o = 1; o < spans.size(); ++o) {
             if (spans[o].from >= spans[o - 1].to - kLengthBound * std::max(1.0f, length)) continue;
-            FailWithText(kOpeningOutside, OverlapText(m_types[static_cast<size_t>(spans[o - 1].type)].name,
-                                                      m_types[static_cast<size_t>(spans[o].type)].name,
-                                                      plane.name));
+            FailWithText(kOpeningOutside,
+                         OverlapText(m_types[static_cast<size_t>(spans[o - 1].type)].name,
+                                     m_types[static_cast<size_t>(spans[o].type)].name, plane.name));
             return;
         }
     }

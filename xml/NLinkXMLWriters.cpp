@@ -58,7 +58,8 @@ int NLinkXML::AddXMLWall(NXMLNode* parent, const NStringArray& values, const NPo
     const int first = starts.GetCount() > 0 ? starts.GetAt(0) : 0;
     const int end = starts.GetCount() > 1 ? starts.GetAt(1) : vertices.GetCount();
     if (WithGeometry && end > first && first < vertices.GetCount()) {
-        if (NXMLNode* geometry = AddClosedChild(wall, "Geometry")) AddXMLPolygon(geometry, vertices, first, end - first);
+        if (NXMLNode* geometry = AddClosedChild(wall, "Geometry"))
+            AddXMLPolygon(geometry, vertices, first, end - first);
     }
     if (values.GetCount() > 3 && values.GetAt(3).ToInt() == 3)
         wall->RemoveChildrenNamed(NString("Orientation"));

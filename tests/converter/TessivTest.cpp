@@ -568,8 +568,8 @@ TEST_F(TessivRun, BadInputsEndWithAnErrorAndNoOutput) {
         "number_070_object_and_70_material.dvx",     "object_key_without_class.dvx",
     };
     for (const char* name : dorvexFiles) fs::copy_file(modelFixtures / name, m_dir / name);
-    for (const char* name : {"skeleton_overlapping_windows.txt", "trnsys_not_a_building.bui",
-                             "trnsys_end_before_the_zones.bui"})
+    for (const char* name :
+         {"skeleton_overlapping_windows.txt", "trnsys_not_a_building.bui", "trnsys_end_before_the_zones.bui"})
         fs::copy_file(kData / "badinputs" / name, m_dir / name);
     fs::create_directories(m_dir / "folder");
     Write(m_dir / "empty.bui", "");
@@ -597,7 +597,8 @@ TEST_F(TessivRun, BadInputsEndWithAnErrorAndNoOutput) {
         {"3", "trnsys_end_before_the_zones.bui", "out.dvx",
          "## Erreur 18430 : Aucune zone (ZONE) avant la ligne END (ligne 8)"},
         {"2", "number_06_and_6_on_object_and_key_row.dvx", "out.xml",
-         "## Erreur 9999 : Number 6 is used twice in the building file number_06_and_6_on_object_and_key_row.dvx: "
+         "## Erreur 9999 : Number 6 is used twice in the building file "
+         "number_06_and_6_on_object_and_key_row.dvx: "
          "line 2 (key I) and line 3 (key O)"},
         {"2", "number_070_object_and_70_variable.dvx", "out.xml",
          twice70 + "number_070_object_and_70_variable.dvx: line 2 (key O) and line 3 (key G)"},

@@ -246,11 +246,14 @@ const char kTwice70[] = "Number 70 is used twice in the building file ";
 INSTANTIATE_TEST_SUITE_P(
     Files, NBRepReadLostRowTest,
     testing::Values(
-        LostRowCase{"number_30_on_two_materials.dvx", kTwice30, ": line 20 (key MBMBMT) and line 25 (key MBMBMT)"},
-        LostRowCase{"number_06_and_6_on_object_and_key_row.dvx", kTwice6, ": line 2 (key I) and line 3 (key O)"},
+        LostRowCase{"number_30_on_two_materials.dvx", kTwice30,
+                    ": line 20 (key MBMBMT) and line 25 (key MBMBMT)"},
+        LostRowCase{"number_06_and_6_on_object_and_key_row.dvx", kTwice6,
+                    ": line 2 (key I) and line 3 (key O)"},
         LostRowCase{"number_070_object_and_70_variable.dvx", kTwice70, ": line 2 (key O) and line 3 (key G)"},
         LostRowCase{"number_070_polygon_and_70_object.dvx", kTwice70, ": line 2 (key P) and line 3 (key O)"},
-        LostRowCase{"number_070_polygon_and_70_variable.dvx", kTwice70, ": line 2 (key P) and line 3 (key G)"},
+        LostRowCase{"number_070_polygon_and_70_variable.dvx", kTwice70,
+                    ": line 2 (key P) and line 3 (key G)"},
         LostRowCase{"number_070_object_and_70_material.dvx", kTwice70, ": line 2 (key O) and line 3 (key M)"},
         LostRowCase{"object_key_without_class.dvx", "The building file ",
                     ", line 25 (key O): no known object type, the row cannot be read"}),

@@ -180,8 +180,9 @@ TEST_F(TrnsysReader, ReadingFailuresStopTheConversion) {
     NLinkTRNSYS folder;
     folder.SetPrintFlag(0);
     folder.ReadInputFile(NString(m_dir.c_str()));
-    EXPECT_TRUE(HasMessage(folder.GetErrors(), NTableFile::kCannotOpen,
-                           "Error while reading file " + m_dir.string() + " : est un dossier, pas un fichier"));
+    EXPECT_TRUE(
+        HasMessage(folder.GetErrors(), NTableFile::kCannotOpen,
+                   "Error while reading file " + m_dir.string() + " : est un dossier, pas un fichier"));
 }
 
 TEST_F(TrnsysReader, WalkEndsWithTheFirstMissingConstructAndTheLaterVersionIsRefused) {
@@ -214,8 +215,10 @@ TEST_F(TrnsysReader, WalkEndsWithTheFirstMissingConstructAndTheLaterVersionIsRef
     NLinkTRNSYS english;
     english.SetPrintFlag(0);
     english.SetFrenchFlag(0);
-    english.ConvertTRNSYSToDorvex(NString((kFixtures / "no_zone.bui").c_str()), NString((m_dir / "out.dvx").c_str()));
-    EXPECT_TRUE(HasMessage(english.GetErrors(), NLinkTRNSYS::kNoZoneCode, "No zone (ZONE) before the END line (line 8)"));
+    english.ConvertTRNSYSToDorvex(NString((kFixtures / "no_zone.bui").c_str()),
+                                  NString((m_dir / "out.dvx").c_str()));
+    EXPECT_TRUE(HasMessage(english.GetErrors(), NLinkTRNSYS::kNoZoneCode,
+                           "No zone (ZONE) before the END line (line 8)"));
     NLinkTRNSYS link;
     link.SetPrintFlag(0);
     link.ConvertTRNSYSToDorvex(NString((kFixtures / "later_version_construction.bui").c_str()),
