@@ -361,6 +361,8 @@ int CountFileLines(const NString& path, int& count) {
     bool terminated = false;
     int lines = 0;
     while (lines < NTableFile::kMaxLines && reader.Next(line, 0, length, terminated)) ++lines;
+    // A folder opens on some systems but cannot be read: it is no file.
+    if (reader.Failed()) return NTableFile::kCannotOpen;
     if (lines >= NTableFile::kMaxLines) return NTableFile::kTooManyLines;
     count = lines;
     return 0;

@@ -119,8 +119,8 @@ private:
 };
 
 // Counts the lines of a file as the table reader reads them: 0 and the count,
-// NTableFile::kCannotOpen or NTableFile::kTooManyLines (count -1). A last line
-// without a line feed counts.
+// NTableFile::kCannotOpen (a missing file or a folder) or NTableFile::kTooManyLines
+// (count -1). A last line without a line feed counts.
 int CountFileLines(const NString& path, int& count);
 
 // The elements of a markup file, each from its '<' to the '>' that closes it (a

@@ -15,6 +15,29 @@ constexpr int kGenericFailure = 9999;
 // Only the first definitions count for a condition.
 constexpr size_t kMaxDefinitions = 32000;
 
+// What a refusal of the table reader tells the user; any other stays "File is empty".
+struct NReadRefusal {
+    int code;
+    bool folder;
+    const char* english;
+    const char* french;
+};
+const NReadRefusal kReadRefusals[] = {
+    {NTableFile::kCannotOpen, true, ": is a folder, not a file", " : est un dossier, pas un fichier"},
+    {NTableFile::kCannotOpen, false, ": file can't be read", " : fichier illisible"},
+    {NTableFile::kTooManyLines, false, ": file is too long (32600 lines or more)",
+     " : fichier trop long (32600 lignes ou plus)"},
+};
+
+NString ReadRefusalText(uint8_t french, const NString& fileName, int code) {
+    const bool folder =
+        platform::FileExists(std::string(fileName.GetText()) + platform::kPathSeparator + ".");
+    for (const NReadRefusal& refusal : kReadRefusals)
+        if (refusal.code == code && refusal.folder == folder)
+            return fileName + (french ? refusal.french : refusal.english);
+    return NString(french ? "Fichier vide" : "File is empty");
+}
+
 std::string_view View(const NString& text) {
     return std::string_view(text.GetText(), static_cast<size_t>(text.GetLength() > 0 ? text.GetLength() : 0));
 }
@@ -181,7 +204,7 @@ int NNFmtData::ReadNFMTFile(uint8_t french, const NString& fileName, NTableFile&
         refusedRow = table.GetErrorLine() - 1;
     } else if (read != 0) {
         code = read;
-        message = french ? "Fichier vide" : "File is empty";
+        message = ReadRefusalText(french, fileName, read);
         return code;
     }
     NString failure;

@@ -418,6 +418,14 @@ private:
         m_code = code;
         m_message = text;
     }
+    // Overlapping openings keep the code of an opening outside its segment, with their own text.
+    NString OverlapText(const NString& first, const NString& second, const NString& skeleton) const {
+        if (m_data.GetFrenchFlag() != 0)
+            return NString("Les \xE9l\xE9ments ") + first + " et " + second +
+                   " se chevauchent sur un segment pour " + skeleton;
+        return NString("The element-types ") + first + " and " + second + " overlap on a segment for " +
+               skeleton;
+    }
     NString MessageText(int code, const NString& subject, const NString& detail = NS_EMPTY) const {
         NString text;
         NNFmtData::SetMessage(m_data.GetFrenchFlag(), code, subject, detail, text);
@@ -850,16 +858,24 @@ void NSkeletonRun::BuildRegionVolumes(NSkeletonPlane& plane, int r) {
         }
         // Openings of one wall may touch but not overlap.
         const float length = (b - a).Length();
-        std::vector<std::pair<float, float>> spans;
+        struct NSpan {
+            float from;
+            float to;
+            int type;
+            bool operator<(const NSpan& other) const { return from < other.from; }
+        };
+        std::vector<NSpan> spans;
         for (const NPlacedOpening& opening : placed[static_cast<size_t>(k)]) {
             if (opening.type < 0) continue;
             const float half = m_types[static_cast<size_t>(opening.type)].w * 0.5f;
-            spans.emplace_back(opening.t * length - half, opening.t * length + half);
+            spans.push_back({opening.t * length - half, opening.t * length + half, opening.type});
         }
-        std::sort(spans.begin(), spans.end());
+        std::stable_sort(spans.begin(), spans.end());
         for (size_t o = 1; o < spans.size(); ++o) {
-            if (spans[o].first >= spans[o - 1].second - kLengthBound * std::max(1.0f, length)) continue;
-            FailWithText(kOpeningOutside, MessageText(kOpeningOutside, plane.name));
+            if (spans[o].from >= spans[o - 1].to - kLengthBound * std::max(1.0f, length)) continue;
+            FailWithText(kOpeningOutside,
+                         OverlapText(m_types[static_cast<size_t>(spans[o - 1].type)].name,
+                                     m_types[static_cast<size_t>(spans[o].type)].name, plane.name));
             return;
         }
     }

@@ -7,6 +7,7 @@
 
 #include "base/NDataSet.h"
 #include "model/NOTypData.h"
+#include "model/NEntityCast.h"
 #include "model/NRing.h"
 
 int g_NBRepDataCount = 0;
@@ -30,7 +31,7 @@ void NBRepData::Clear() {
     std::vector<NEntityData*> objects;
     CollectRing(m_rings[kListObjects], objects, seen);
     for (NEntityData* object : objects)
-        CollectRing(static_cast<NOTypData*>(object)->GetChildren(), entities, seen);
+        if (const NOTypData* typed = AsObject(object)) CollectRing(typed->GetChildren(), entities, seen);
     entities.insert(entities.end(), objects.begin(), objects.end());
     for (int list : {kListMaterials, kListElements, kListVariables, kListPolygons, kListVx})
         CollectRing(m_rings[list], entities, seen);

@@ -229,6 +229,7 @@ public:
     NMateData* ReadMaterialRow(int number, int row);
     NGrafData* ReadVariableRow(int number, int row);
     NEnetData* ReadEnetRow(int number, int row);
+    // Null when the number has no row or the key names no object type.
     NOTypData* ReadObjectRow(int number, int row);
     NVxData* ReadVRow(int number, int row);
 

@@ -8,6 +8,7 @@
 #include "model/NKeywords.h"
 #include "model/NMateData.h"
 #include "model/NOTypData.h"
+#include "model/NEntityCast.h"
 #include "model/NRing.h"
 
 namespace {
@@ -62,7 +63,7 @@ NGrafData* FindVariableByCode(int kind, NEntityData* head, int code) {
         const NGrafData* variable = dynamic_cast<const NGrafData*>(e);
         return variable && variable->GetCodedString().GetIntAt(4, 3) == code;
     });
-    return static_cast<NGrafData*>(found);
+    return AsGraf(found);
 }
 
 // ---- Index by number ----------------------------------------------------------
@@ -185,7 +186,7 @@ NOTypData* NBRepData::FindOtypByHandle(int handle, int mode) const {
     NEntityData* found = FindInRing(m_rings[kListObjects], [=](NEntityData* e) {
         return (byOwner ? e->GetOwnerHandle() : e->GetHandle()) == handle && dynamic_cast<NOTypData*>(e);
     });
-    return static_cast<NOTypData*>(found);
+    return AsObject(found);
 }
 
 NMateData* NBRepData::FindMaterialByTypeCode(const NString& code) const {
@@ -194,7 +195,7 @@ NMateData* NBRepData::FindMaterialByTypeCode(const NString& code) const {
         const NMateData* material = dynamic_cast<const NMateData*>(e);
         return material && (metal ? material->HasText8() : material->HasTypeCode(code.GetText()));
     });
-    return static_cast<NMateData*>(found);
+    return AsMate(found);
 }
 
 bool NBRepData::GetVolumeOwnerSR(NOTypData* object, NOTypData*& owner) const {
@@ -202,7 +203,7 @@ bool NBRepData::GetVolumeOwnerSR(NOTypData* object, NOTypData*& owner) const {
     // Only the first object filed under the volume's group counts; the walk
     // stops there instead of collecting the whole group.
     const int handle = object->GetOwnerHandle();
-    NOTypData* first = static_cast<NOTypData*>(
+    NOTypData* first = AsObject(
         FindInRing(m_rings[kListObjects], [handle](NEntityData* e) { return e->GetHandle() == handle; }));
     if (!first) return false;
     owner = first;

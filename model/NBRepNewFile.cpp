@@ -12,6 +12,7 @@
 #include "model/NKeywords.h"
 #include "model/NMateData.h"
 #include "model/NOTypData.h"
+#include "model/NEntityCast.h"
 #include "model/NRing.h"
 
 namespace {
@@ -165,7 +166,7 @@ bool HasGasFilling(const NOTypData* volume) {
 
 NEnetData* FirstElement(const NOTypData* object) {
     NEntityData* head = object ? object->GetChildren() : nullptr;
-    return head && head->IsEnet() ? static_cast<NEnetData*>(head) : nullptr;
+    return AsEnet(head);
 }
 
 }  // namespace
@@ -210,7 +211,7 @@ bool NBRepData::InitNewFile() {
                                          NString("1.2"), NString("1"));
     if (air.GetEntity()) {
         for (const NEntityRef& volume : {interior, exterior}) {
-            NEnetData* element = FirstElement(static_cast<NOTypData*>(volume.GetEntity()));
+            NEnetData* element = FirstElement(AsObject(volume.GetEntity()));
             if (!element) continue;
             element->SetFirstEnd(air.GetEntity());
             UpdateDataRows(element, kUpdateEntity);
@@ -237,8 +238,7 @@ bool NBRepData::InitNewFile() {
 void NBRepData::EnsureSoilAndMirrors() {
     NEntityRef found;
     ExecuteGetOrder(found, NS_CLS, NString("NEARSOIL"));
-    if (found.GetEntity() && found.GetEntity()->IsOtyp()) {
-        NOTypData* soil = static_cast<NOTypData*>(found.GetEntity());
+    if (NOTypData* soil = AsObject(found.GetEntity())) {
         SetSoilObjectNumber(soil->GetNumber());
         if (soil->IsClassVL()) {
             if (NEnetData* element = FirstElement(soil)) SetSoilMaterialNumber(element->GetFirstEndNumber());
@@ -252,8 +252,7 @@ void NBRepData::EnsureSoilAndMirrors() {
         const int soilNumber = ExecuteAddOrder(NString("NEARSOIL"), NString("Soil"));
         SetSoilObjectNumber(soilNumber);
         NEntityData* soilEntity = GetEntityByNumber(kListObjects, soilNumber).GetEntity();
-        if (soilEntity && soilEntity->IsOtyp()) {
-            NOTypData* soil = static_cast<NOTypData*>(soilEntity);
+        if (NOTypData* soil = AsObject(soilEntity)) {
             soil->SetFlag(2, false);
             if (NEnetData* element = FirstElement(soil)) {
                 element->SetFirstEnd(GetEntityByNumber(kListMaterials, materialNumber).GetEntity());
@@ -266,9 +265,8 @@ void NBRepData::EnsureSoilAndMirrors() {
 
     // The soil is a layer filled with a solid material and gets no mirror; every
     // other interior volume needs one.
-    for (NEntityData* entity : RingMembers(GetRing(kListObjects))) {
-        if (!entity->IsOtyp() || !entity->IsVIN()) continue;
-        const NOTypData* volume = static_cast<const NOTypData*>(entity);
+    for (const NOTypData* volume : RingMembers<NOTypData>(GetRing(kListObjects))) {
+        if (!volume->IsVIN()) continue;
         if (volume->HasMirror() || volume->IsMirror() || volume->GetMirroredNumber() > 0) continue;
         if (!HasGasFilling(volume)) continue;
         AddMirrorVolume(volume->GetNumber());
@@ -279,14 +277,12 @@ void NBRepData::EnsureSoilAndMirrors() {
 
 void NBRepData::UpdateSoilDimension(NEntityData* objects) {
     const int soilNumber = GetSoilObjectNumber();
-    NEntityData* soilEntity = GetEntityByNumber(kListObjects, soilNumber).GetEntity();
-    if (!soilEntity || !soilEntity->IsOtyp()) return;
-    NOTypData* soil = static_cast<NOTypData*>(soilEntity);
+    NOTypData* soil = AsObject(GetEntityByNumber(kListObjects, soilNumber).GetEntity());
+    if (!soil) return;
 
     float surface = 0.0f;
-    for (NEntityData* entity : RingMembers(objects)) {
-        if (!entity->IsOtyp() || !entity->IsWAL()) continue;
-        NOTypData* wall = static_cast<NOTypData*>(entity);
+    for (NOTypData* wall : RingMembers<NOTypData>(objects)) {
+        if (!wall->IsWAL()) continue;
         if (IsOnSolidLayer(wall)) surface += wall->GetArea(0);
     }
     NString depthText;
@@ -343,12 +339,11 @@ int NBRepData::AddObjectToCurrent(const NString& typeCode, const NString& name, 
 
     NEntityRef created;
     CreateNewOtyp(created, typeCode, ownerHandle, -1, NString());
-    NEntityData* entity = GetEntityByNumber(kListObjects, created.GetNumber()).GetEntity();
-    if (!entity || !entity->IsOtyp()) {
+    NOTypData* object = AsObject(GetEntityByNumber(kListObjects, created.GetNumber()).GetEntity());
+    if (!object) {
         SetStateByte1(0);
         return created.GetNumber();
     }
-    NOTypData* object = static_cast<NOTypData*>(entity);
     object->SetKindNumber(5);
     object->SetFlag(8, false);
     NEntityData* activity =
@@ -363,11 +358,9 @@ int NBRepData::AddObjectToCurrent(const NString& typeCode, const NString& name, 
         m_table.SetCell(row, 9, variable->GetCodedString().GetCodeText());
         m_table.SetCellInt(row, 10, variable->GetOwnerNumber());
     };
-    for (NEntityData* child : RingMembers(object->GetChildren())) {
-        if (!child->IsEnet() || !child->IsClassCN()) continue;
-        NEntityData* second = child->GetSecondEnd();
-        if (second && second->IsGraf()) {
-            NGrafData* variable = static_cast<NGrafData*>(second);
+    for (NEnetData* child : RingMembers<NEnetData>(object->GetChildren())) {
+        if (!child->IsClassCN()) continue;
+        if (NGrafData* variable = AsGraf(child->GetSecondEnd())) {
             variable->SetFunction(functionText, -1);
             // The handle renames a controller; the given name comes after it.
             variable->SetHandle(NGrafData::kControllerHandle);
@@ -375,9 +368,7 @@ int NBRepData::AddObjectToCurrent(const NString& typeCode, const NString& name, 
             variable->SetName(name);
             writeVariableRow(variable);
         }
-        NEntityData* first = child->GetFirstEnd();
-        if (first && first->IsGraf()) {
-            NGrafData* variable = static_cast<NGrafData*>(first);
+        if (NGrafData* variable = AsGraf(child->GetFirstEnd())) {
             variable->SetFlagText(allClear);
             writeVariableRow(variable);
         }
@@ -393,9 +384,8 @@ bool NBRepData::UpdateObjectVariables(NOTypData* object) {
     m_table.CollectNumbersByHandle(object->GetOwnerHandle(), numbers);
     const NString& functionText = object->GetObjectText(5);
     for (int i = 0; i < numbers.GetCount(); ++i) {
-        NEntityData* entity = GetEntityByNumber(kListVariables, numbers.GetAt(i)).GetEntity();
-        if (!entity || !entity->IsGraf()) continue;
-        NGrafData* variable = static_cast<NGrafData*>(entity);
+        NGrafData* variable = AsGraf(GetEntityByNumber(kListVariables, numbers.GetAt(i)).GetEntity());
+        if (!variable) continue;
         NCodedString descriptor(variable->GetCodedString());
         if (functionText.IsEmpty())
             descriptor.SetModeFromText(NString("0"));
@@ -416,9 +406,9 @@ void NBRepData::AddDefaultSetPoints() {
     // name, so that no read adds a second set.
     constexpr int kCount = static_cast<int>(sizeof(kSetPoints) / sizeof(kSetPoints[0]));
     NEntityData* bound[kCount] = {};
-    for (NEntityData* entity : RingMembers(GetRing(kListVariables))) {
-        if (!entity->IsGraf() || entity->GetHandle() != GetPowerVariableHandle()) continue;
-        const NGrafData* variable = static_cast<const NGrafData*>(entity);
+    for (NGrafData* variable : RingMembers<NGrafData>(GetRing(kListVariables))) {
+        if (variable->GetHandle() != GetPowerVariableHandle()) continue;
+        NEntityData* entity = variable;
         for (int i = 0; i < kCount; ++i) {
             const NSetPointRow& setPoint = kSetPoints[i];
             if (!bound[i] && GetDefaultRef(setPoint.ref).IsEmpty() &&
@@ -452,8 +442,8 @@ bool NBRepData::AddDefaultWeatherVariables(bool windOnly) {
     if (NVLibData::GetEdition() == NVLibEdition::Modeller &&
         GetEntityByCode(kListObjects, NString("WIS"), 1).GetEntity() == nullptr) {
         NEntityData* weather = GetEntityByCode(kListObjects, NString("WEA"), 1).GetEntity();
-        if (weather && weather->IsOtyp()) {
-            const NString fileName(static_cast<NOTypData*>(weather)->GetObjectText(5));
+        if (const NOTypData* object = AsObject(weather)) {
+            const NString fileName(object->GetObjectText(5));
             for (const NWeatherObject& wind : kWindObjects)
                 AddObjectToCurrent(NString(wind.typeCode), NString(wind.name), fileName);
         }

@@ -53,6 +53,35 @@ NString ProfilesErrorText() {
             : "Profiles conversion problem : 2 different profiles for latent and sensible power");
 }
 
+bool IsModellerEdition() {
+    return NVLibData::GetEdition() == NVLibEdition::Modeller;
+}
+
+NString LineAndKey(int row, const NString& key, bool french) {
+    return NString(french ? "ligne " : "line ") + NString(row + 1) + (french ? " (cl\xE9 " : " (key ") + key +
+           ")";
+}
+
+// Two rows of one number: the row search would hand one row's key to the
+// other's entity, which would then land in a ring of another family.
+NString NumberTwiceText(int number, int firstRow, const NString& firstKey, int row, const NString& key,
+                        const NString& fileName) {
+    const bool french = IsModellerEdition();
+    return NString(french ? "Le num\xE9ro " : "Number ") + NString(number) +
+           (french ? " est utilis\xE9 deux fois dans le fichier B\xE2timent "
+                   : " is used twice in the building file ") +
+           fileName + (french ? " : " : ": ") + LineAndKey(firstRow, firstKey, french) +
+           (french ? " et " : " and ") + LineAndKey(row, key, french);
+}
+
+NString UnknownObjectText(int row, const NString& key, const NString& fileName) {
+    const bool french = IsModellerEdition();
+    return NString(french ? "Le fichier B\xE2timent " : "The building file ") + fileName + ", " +
+           LineAndKey(row, key, french) +
+           (french ? " : aucun type d'objet connu, la ligne ne peut pas \xEAtre lue"
+                   : ": no known object type, the row cannot be read");
+}
+
 char KeyLetter(const NString& key) {
     return key.IsEmpty() ? '\0' : key.GetText()[0];
 }
@@ -140,10 +169,15 @@ public:
         : m_model(model), m_table(model.GetTable()), m_fileName(fileName) {}
 
     int Run();
+    // The text of the fault that ended the read; empty for the plain refusals.
+    const NString& GetFailureText() const { return m_failure; }
 
 private:
     int Refuse();
+    // Ends the read on the recorded fault: nothing of a building that lost rows is kept.
+    int Fail();
     bool CheckNumbers();
+    bool MakeNumbersPlain();
     void FixStudyOptions(int version);
     void FixDaysSettings();
     void FixSurfaceCells();
@@ -184,6 +218,7 @@ private:
     std::vector<int> m_rowOfNumber;
     // Network elements already linked into a child ring, by number.
     std::unordered_set<int> m_linkedElements;
+    NString m_failure;
 };
 
 int NDvxReader::Run() {
@@ -191,6 +226,7 @@ int NDvxReader::Run() {
     m_model.ClearMessages();
 
     if (m_table.ReadFile(m_fileName) || !CheckNumbers()) return Refuse();
+    if (!MakeNumbersPlain()) return Fail();
     m_model.LocateSpecialRows();
     // Without its Version row the file is no building file, and the version
     // stamp would land in an entity's row.
@@ -207,6 +243,7 @@ int NDvxReader::Run() {
     ReadVRows();
     ReadPolygons();
     ReadObjects();
+    if (!m_failure.IsEmpty()) return Fail();
 
     m_model.SetCurrentObject(m_model.GetEntityByCode(kListObjects, kExteriorVolume, 1));
     LinkMirrors();
@@ -238,6 +275,36 @@ int NDvxReader::Refuse() {
     m_model.Clear();
     m_model.AddError(kErrorReading, ReadErrorText() + m_fileName);
     return kErrorReading;
+}
+
+int NDvxReader::Fail() {
+    m_model.Clear();
+    return kErrorGeneric;
+}
+
+// One number, one row, whatever its spelling: rows are found by the text of
+// their number, so "070" is written "70"; a number two rows hold is an error.
+bool NDvxReader::MakeNumbersPlain() {
+    std::unordered_map<int, int> rowOfNumber;
+    const int rows = m_table.GetRowCount();
+    for (int row = 0; row < rows; ++row) {
+        bool ok = false;
+        const NString& cell = m_table.GetCell(row, kDvxCellNumber);
+        const int number = cell.GetInt(&ok);
+        if (!ok || number <= 0) continue;
+        const auto [first, added] = rowOfNumber.emplace(number, row);
+        if (!added) {
+            const NString text =
+                NumberTwiceText(number, first->second, m_table.GetCell(first->second, kDvxCellKey), row,
+                                m_table.GetCell(row, kDvxCellKey), m_fileName);
+            m_model.AddError(kErrorGeneric, text);
+            if (m_failure.IsEmpty()) m_failure = text;
+            continue;
+        }
+        const NString plain(number);
+        if (!cell.IsEqual(plain)) m_table.SetCell(row, kDvxCellNumber, plain);
+    }
+    return m_failure.IsEmpty();
 }
 
 bool NDvxReader::CheckNumbers() {
@@ -392,7 +459,12 @@ void NDvxReader::ReadObjects() {
 
 void NDvxReader::ReadObject(int row) {
     NOTypData* object = m_model.ReadObjectRow(RowNumber(row), row);
-    if (!object) return;
+    if (!object) {
+        const NString text = UnknownObjectText(row, m_table.GetCell(row, kDvxCellKey), m_fileName);
+        m_model.AddError(kErrorGeneric, text);
+        if (m_failure.IsEmpty()) m_failure = text;
+        return;
+    }
     m_model.ClearFlag2ForOutside(object);
     ReadChildren(object);
     Append(object);
@@ -428,7 +500,7 @@ void NDvxReader::LinkMirrors() {
         // A number below 1, the object itself or a non-object names no mirror.
         if (number < 1 || number == mirror->GetNumber()) continue;
         NEntityData* mirrored = m_model.GetEntityByNumber(kListObjects, number).GetEntity();
-        if (mirrored && mirrored->IsOtyp()) pairs.emplace_back(static_cast<NOTypData*>(mirrored), mirror);
+        if (NOTypData* object = AsObject(mirrored)) pairs.emplace_back(object, mirror);
     }
     for (const auto& [mirrored, mirror] : pairs) {
         // An object takes part in one mirror pair only: a second claim would
@@ -781,6 +853,9 @@ int NBRepData::ReadDataFromFile(const NString& fileName, NString& errorText) {
     errorText = NString("undefined error in NBRepData::ReadDataFromFile");
     NDvxReader reader(*this, fileName);
     const int code = reader.Run();
-    if (code == 0) errorText.Clear();
+    if (code == 0)
+        errorText.Clear();
+    else if (!reader.GetFailureText().IsEmpty())
+        errorText = reader.GetFailureText();
     return code;
 }

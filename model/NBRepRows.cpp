@@ -198,7 +198,8 @@ NOTypData* NBRepData::ReadObjectRow(int number, int row) {
     object->SetRow(row);
     if (m_table.ReadEntityFromRow(number, object.get()) < 0) return nullptr;
     row = object->GetRow();
-    object->SetSubSubClass(object->GetTypeCode());
+    // A row whose key names no object type (no class, an unknown type) makes no object.
+    if (object->SetSubSubClass(object->GetTypeCode())) return nullptr;
 
     object->SetObjectText(3, m_table.GetCell(row, 9));
     NString state = m_table.GetCell(row, 10);

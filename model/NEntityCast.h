@@ -10,6 +10,9 @@
 inline NGrafData* AsGraf(NEntityData* entity) {
     return dynamic_cast<NGrafData*>(entity);
 }
+inline const NGrafData* AsGraf(const NEntityData* entity) {
+    return dynamic_cast<const NGrafData*>(entity);
+}
 inline NMateData* AsMate(NEntityData* entity) {
     return dynamic_cast<NMateData*>(entity);
 }
@@ -21,4 +24,7 @@ inline const NEnetData* AsEnet(const NEntityData* entity) {
 }
 inline NOTypData* AsObject(NEntityData* entity) {
     return dynamic_cast<NOTypData*>(entity);
+}
+inline const NOTypData* AsObject(const NEntityData* entity) {
+    return dynamic_cast<const NOTypData*>(entity);
 }

@@ -42,8 +42,9 @@ inline void CollectRing(NEntityData* head, std::vector<NEntityData*>& out,
     }
 }
 
-// The members from the head, each once, as a snapshot that survives changes
-// to the ring; T is the family the caller knows the ring to hold.
+// The members of family T from the head, each once, as a snapshot that
+// survives changes to the ring. A member of another family (a damaged ring) is
+// left out rather than handed out as a T.
 template <class T = NEntityData>
 std::vector<T*> RingMembers(NEntityData* head) {
     std::vector<NEntityData*> members;
@@ -51,6 +52,7 @@ std::vector<T*> RingMembers(NEntityData* head) {
     CollectRing(head, members, seen);
     std::vector<T*> out;
     out.reserve(members.size());
-    for (NEntityData* member : members) out.push_back(static_cast<T*>(member));
+    for (NEntityData* member : members)
+        if (T* typed = dynamic_cast<T*>(member)) out.push_back(typed);
     return out;
 }

@@ -2,6 +2,7 @@
 // construct handlers live beside it.
 #include "trnsys/NLinkTRNSYS.h"
 
+#include "base/NFileName.h"
 #include "converter/NNFmtData.h"
 
 namespace {
@@ -16,6 +17,22 @@ const char kConvertContext[] = "NLinkTRNSYS::ConvertTRNSYSToDorvex";
 const char kReadError[] = "Error while reading file ";
 const char kTabs[] = "The file contains tabs";
 const char kIgnoredKeyword[] = "La passerelle ignore le mot-cl\xE9 ";
+
+// The construct a building cannot do without, by the code of its absence.
+struct NMissingConstruct {
+    int code;
+    const char* french;
+    const char* english;
+    const char* frenchTail;
+    const char* englishTail;
+};
+const NMissingConstruct kMissingConstructs[] = {
+    {NLinkTRNSYS::kNoLayerCode, "Aucune couche (LAYER)", "No LAYER",
+     " : ce n'est pas un b\xE2timent TRNSYS Type 56", ": not a TRNSYS Type 56 building"},
+    {NLinkTRNSYS::kNoWallTypeCode, "Aucun type de mur ou de fen\xEAtre (WALL, WINDOW)",
+     "No wall or window type (WALL, WINDOW)", "", ""},
+    {NLinkTRNSYS::kNoZoneCode, "Aucune zone (ZONE)", "No zone (ZONE)", "", ""},
+};
 
 bool IsBlankChar(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -122,7 +139,11 @@ void NLinkTRNSYS::NextLine(int& row) const {
 int NLinkTRNSYS::ReadInputFile(const NString& input) {
     const int read = m_input.ReadDataFromFile(input, -1, false);
     if (read != 0) {
-        AddError(read, NString(kReadError) + input);
+        const bool folder = NFileName(input + "/.").Exists();
+        AddError(read, NString(kReadError) + input +
+                           (folder ? (GetFrenchFlag() != 0 ? " : est un dossier, pas un fichier"
+                                                           : ": is a folder, not a file")
+                                   : ""));
         return read;
     }
     int result = 0;
@@ -160,6 +181,7 @@ void NLinkTRNSYS::CutAtEnd() {
     const int count = m_input.GetRowCount();
     int r = 0;
     while (r < count && !GetLine(r).IsEqualText("END")) ++r;
+    m_endRow = r < count ? r : -1;
     for (++r; r < count; ++r)
         if (m_input.HasCell(r, 0)) m_input.GetRow(r)->GetAt(0) = NString("");
 }
@@ -179,6 +201,7 @@ int NLinkTRNSYS::ParseBuilding() {
     bool layerSeen = false;
     bool typeSeen = false;
     bool zoneSeen = false;
+    bool anyLine = false;
     const int count = m_input.GetRowCount();
     int row = 0;
     while (row >= 0 && row < count) {
@@ -188,6 +211,7 @@ int NLinkTRNSYS::ParseBuilding() {
         }
         const int lineRow = row;
         const NString line = GetLine(row);
+        if (!line.IsEmpty()) anyLine = true;
         const NString word = GetWord(line, 1);
         if (word.IsEqualText("LAYER")) {
             code = ReadLayer(row);
@@ -265,10 +289,29 @@ int NLinkTRNSYS::ParseBuilding() {
         result = kNoWallTypeCode;
     else if (!zoneSeen)
         result = kNoZoneCode;
+    if (result != 0) AddError(result, MissingConstructText(result, anyLine));
     if (m_notice[kNoticeSchedule]) AddWarning(0, NString(kIgnoredKeyword) + "SCHEDULE");
     if (m_notice[kNoticeInput]) AddWarning(0, NString(kIgnoredKeyword) + "INPUT");
     if (m_notice[kNoticeNoFsky]) AddWarning(0, NString("FSKY") + " absent, valeur donnee par defaut");
     return result;
+}
+
+// A file that stops before its building would otherwise end with its code alone.
+NString NLinkTRNSYS::MissingConstructText(int code, bool anyLine) const {
+    const bool french = GetFrenchFlag() != 0;
+    if (!anyLine && m_endRow < 0)
+        return NString(french ? "Fichier vide : ce n'est pas un b\xE2timent TRNSYS Type 56"
+                              : "Empty file: not a TRNSYS Type 56 building");
+    for (const NMissingConstruct& missing : kMissingConstructs) {
+        if (missing.code != code) continue;
+        const NString where =
+            m_endRow >= 0 ? NString(french ? " avant la ligne END (ligne " : " before the END line (line ") +
+                                NString(m_endRow + 1) + ")"
+                          : NString(french ? " dans le fichier" : " in the file");
+        return NString(french ? missing.french : missing.english) + where +
+               (french ? missing.frenchTail : missing.englishTail);
+    }
+    return NString(kConvertContext);
 }
 
 // ---- Conversion ------------------------------------------------------------------
@@ -285,6 +328,7 @@ int NLinkTRNSYS::ConvertTRNSYSToDorvex(const NString& input, const NString& outp
     ResetData();
     ClearConstructRecords();
     for (int i : {0, 1, 2, kNoticeSchedule, kNoticeInput, kNoticeNoFsky}) m_notice[i] = 0;
+    m_endRow = -1;
 
     PrintText(NString("Step 1/5\n"));
     NNFmtData& nfmt = GetNFmtData();

@@ -86,8 +86,12 @@ private:
     void PrintLine(const NString& french, const NString& english) const;
     // One REGIME line (its REGIME word, if any, removed) bound to the zone.
     int BindRegimeLine(const NString& line, const NString& zone);
+    // The error text of an end code: what is missing, and before which END line.
+    NString MissingConstructText(int code, bool anyLine) const;
 
     NTableFile m_input;
+    // Row of the END line that cut the file; -1 when none did.
+    int m_endRow = -1;
     uint8_t m_notice[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     // Gain name -> its power in W, for the REGIME SCALE.
     std::unordered_map<std::string, double> m_gainPowers;

@@ -295,6 +295,8 @@ void NLinkXML::ReadNBDMPolygon(const NXMLNode* polygon, NPolyMesh3D* target) {
         AddWarning(kFailure, NString("xPr\xE9sence d'une Geometrie sans Polygone"));
         return;
     }
+    // A Polygon without corners, as exports without geometry write it, is no geometry.
+    if (!polygon->FindChild(NString("Vertex"))) return;
     NIndexedListItem face;
     for (int i = 0, n = polygon->GetChildCount(); i < n; ++i) {
         const NXMLNode* vertex = polygon->GetChild(i);

@@ -53,13 +53,13 @@ int NLinkXML::AddXMLWall(NXMLNode* parent, const NStringArray& values, const NPo
                          const NShortArray& starts) {
     NXMLNode* wall = AddElement(parent, "Wall", WallKeys, values);
     if (!wall) return 0;
-    if (WithGeometry) {
-        if (NXMLNode* geometry = AddClosedChild(wall, "Geometry")) {
-            // Polygon 0 of the set: its vertices run up to the next start.
-            const int first = starts.GetCount() > 0 ? starts.GetAt(0) : 0;
-            const int end = starts.GetCount() > 1 ? starts.GetAt(1) : vertices.GetCount();
+    // Polygon 0 of the set: its vertices run up to the next start. A wall
+    // without corners gets no Geometry rather than an empty Polygon.
+    const int first = starts.GetCount() > 0 ? starts.GetAt(0) : 0;
+    const int end = starts.GetCount() > 1 ? starts.GetAt(1) : vertices.GetCount();
+    if (WithGeometry && end > first && first < vertices.GetCount()) {
+        if (NXMLNode* geometry = AddClosedChild(wall, "Geometry"))
             AddXMLPolygon(geometry, vertices, first, end - first);
-        }
     }
     if (values.GetCount() > 3 && values.GetAt(3).ToInt() == 3)
         wall->RemoveChildrenNamed(NString("Orientation"));
@@ -81,7 +81,7 @@ int NLinkXML::AddXMLDoor(NXMLNode* parent, const NStringArray& values, const NPo
 void NLinkXML::AddXMLOpening(NXMLNode* parent, const char* name, const NStringArray& keys,
                              const NStringArray& values, const NPointList& vertices) {
     NXMLNode* opening = AddElement(parent, name, keys, values);
-    if (!opening || !WithGeometry) return;
+    if (!opening || !WithGeometry || vertices.GetCount() == 0) return;
     NXMLNode* geometry = AddClosedChild(opening, "Geometry");
     if (geometry) AddXMLPolygon(geometry, vertices, 0, vertices.GetCount());
 }

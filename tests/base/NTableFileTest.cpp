@@ -169,6 +169,10 @@ TEST_F(NTableFileTemp, LineCountLimit) {
     int count = 7;
     EXPECT_EQ(CountFileLines(PathOf("missing"), count), NTableFile::kCannotOpen);
     EXPECT_EQ(count, -1);
+    // A folder reads as no file, not as an empty one.
+    count = 7;
+    EXPECT_EQ(CountFileLines(NString(m_dir.string().c_str()), count), NTableFile::kCannotOpen);
+    EXPECT_EQ(count, -1);
 
     NTableFile table;
     table.SetCell(0, 0, "kept");

@@ -192,6 +192,35 @@ TEST(NNFmtReader, MissingFile) {
     }
 }
 
+// Files the table reader refuses say why: a folder is no file, and a file of
+// the line limit or more is too long, not empty.
+TEST_F(NNFmtReaderFiles, RefusedFilesSayWhy) {
+    const NString folder(m_dir.string().c_str());
+    const NString longFile = Write(std::string(NTableFile::kMaxLines, '\n'));
+    const struct {
+        NString path;
+        uint8_t french;
+        int code;
+        std::string message;
+    } cases[] = {
+        {folder, 0, NTableFile::kCannotOpen, m_dir.string() + ": is a folder, not a file"},
+        {folder, 1, NTableFile::kCannotOpen, m_dir.string() + " : est un dossier, pas un fichier"},
+        {longFile, 0, NTableFile::kTooManyLines,
+         std::string(longFile.GetText()) + ": file is too long (32600 lines or more)"},
+        {longFile, 1, NTableFile::kTooManyLines,
+         std::string(longFile.GetText()) + " : fichier trop long (32600 lignes ou plus)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        NTableFile table;
+        int code = 0;
+        NString message;
+        EXPECT_EQ(NNFmtData::ReadNFMTFile(c.french, c.path, table, code, message), c.code);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(std::string(message.GetText()), c.message);
+    }
+}
+
 TEST(NNFmtReader, CommentRemoval) {
     struct {
         const char* line;

@@ -487,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"WindowTallerThanItsStorey", WithWindow("1", "2.5", "LET L1 = LINE(P1;WT;P2)"),
                   18260, {}, {}, "An element-type is located outside a segment for S"},
         FaultCase{"OverlappingOpenings", WithWindow("4", "1", "LET L1 = LINE(P1;WT;WT;P2)"),
-                  18260, {}, {}, "An element-type is located outside a segment for S"},
+                  18260, {}, {}, "The element-types WT and WT overlap on a segment for S"},
         FaultCase{"WindowBetweenRooms",
                   Join({kConstruction, {"LET WW = WIDTH(1)", "LET WH = HEIGHT(1)", "LET WT = WINDOW_TYPE(SW;WW;WH)"},
                         kTwoRooms, {"LET L2 = LINE(P2;WT;P5)", "LET S = SKELETON(V;L1;L2)"}}),

@@ -556,4 +556,68 @@ TEST_F(TessivRun, ZoltFailureLeavesAStaleConvertedFileAlone) {
     }
 }
 
+// ---- Inputs that are no building, or a damaged one -------------------------------
+
+// Each run ends with an error that says what is wrong, and writes no output file.
+TEST_F(TessivRun, BadInputsEndWithAnErrorAndNoOutput) {
+    fs::copy(kRepository / "data", m_dir, fs::copy_options::recursive);  // default data for code 3
+    const fs::path modelFixtures = kRepository / "tests" / "model" / "read";
+    const char* const dorvexFiles[] = {
+        "number_06_and_6_on_object_and_key_row.dvx", "number_070_object_and_70_variable.dvx",
+        "number_070_polygon_and_70_object.dvx",      "number_070_polygon_and_70_variable.dvx",
+        "number_070_object_and_70_material.dvx",     "object_key_without_class.dvx",
+    };
+    for (const char* name : dorvexFiles) fs::copy_file(modelFixtures / name, m_dir / name);
+    for (const char* name :
+         {"skeleton_overlapping_windows.txt", "trnsys_not_a_building.bui", "trnsys_end_before_the_zones.bui"})
+        fs::copy_file(kData / "badinputs" / name, m_dir / name);
+    fs::create_directories(m_dir / "folder");
+    Write(m_dir / "empty.bui", "");
+    Write(m_dir / "long.txt", std::string(NTableFile::kMaxLines, '\n'));
+
+    const std::string twice70 = "## Erreur 9999 : Number 70 is used twice in the building file ";
+    const struct {
+        const char* code;
+        const char* input;
+        const char* output;
+        std::string error;
+    } cases[] = {
+        {"8", "folder", "out.dvx", "## Erreur 2 : folder : est un dossier, pas un fichier"},
+        {"9", "folder", "out.mrv", "## Erreur 2 : folder : est un dossier, pas un fichier"},
+        {"8", "long.txt", "out.dvx", "## Erreur 3 : long.txt : fichier trop long (32600 lignes ou plus)"},
+        {"8", "skeleton_overlapping_windows.txt", "out.dvx",
+         "## Erreur 18260 : Les \xC3\xA9l\xC3\xA9ments WT et WT se chevauchent sur un segment pour S"},
+        {"3", "empty.bui", "out.dvx",
+         "## Erreur 18428 : Fichier vide : ce n'est pas un b\xC3\xA2timent TRNSYS Type 56"},
+        {"3", "folder", "out.dvx",
+         "## Erreur 2 : Error while reading file folder : est un dossier, pas un fichier"},
+        {"3", "trnsys_not_a_building.bui", "out.dvx",
+         "## Erreur 18428 : Aucune couche (LAYER) dans le fichier : ce n'est pas un b\xC3\xA2timent TRNSYS "
+         "Type 56"},
+        {"3", "trnsys_end_before_the_zones.bui", "out.dvx",
+         "## Erreur 18430 : Aucune zone (ZONE) avant la ligne END (ligne 8)"},
+        {"2", "number_06_and_6_on_object_and_key_row.dvx", "out.xml",
+         "## Erreur 9999 : Number 6 is used twice in the building file "
+         "number_06_and_6_on_object_and_key_row.dvx: "
+         "line 2 (key I) and line 3 (key O)"},
+        {"2", "number_070_object_and_70_variable.dvx", "out.xml",
+         twice70 + "number_070_object_and_70_variable.dvx: line 2 (key O) and line 3 (key G)"},
+        {"2", "number_070_polygon_and_70_object.dvx", "out.xml",
+         twice70 + "number_070_polygon_and_70_object.dvx: line 2 (key P) and line 3 (key O)"},
+        {"2", "number_070_polygon_and_70_variable.dvx", "out.xml",
+         twice70 + "number_070_polygon_and_70_variable.dvx: line 2 (key P) and line 3 (key G)"},
+        {"2", "number_070_object_and_70_material.dvx", "out.xml",
+         twice70 + "number_070_object_and_70_material.dvx: line 2 (key O) and line 3 (key M)"},
+        {"2", "object_key_without_class.dvx", "out.xml",
+         "## Erreur 9999 : The building file object_key_without_class.dvx, line 25 (key O): no known object "
+         "type, the row cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.input);
+        const NRun run = Run(WriteCommands(c.code, c.input, c.output));
+        EXPECT_NE(run.console.find(c.error + "\n"), std::string::npos) << run.console;
+        EXPECT_FALSE(fs::exists(m_dir / c.output));
+    }
+}
+
 }  // namespace

@@ -214,13 +214,65 @@ TEST(NBRepReadTest, ChainThatLoopsOrRunsIntoAnotherStopsWithAWarning) {
     EXPECT_EQ(Object(model, 11)->GetChildren(), nullptr);
     EXPECT_TRUE(HasMessage(model.GetWarnings(), 16051, "Looping wall"));
     EXPECT_TRUE(HasMessage(model.GetWarnings(), 16051, "Borrowing wall"));
+}
 
-    // A number held twice is one entity, read from its first row.
-    int concretes = 0;
-    for (NEntityData* material : Ring(model.GetRing(kListMaterials)))
-        concretes += material->GetNumber() == 30 ? 1 : 0;
-    EXPECT_EQ(concretes, 1);
+// A row is found by the text of its number but read as an integer: every
+// spelling of one number names one row, and two rows of one number, or an
+// object row whose key names no type, end the read with an error naming the
+// rows, nothing of the file kept.
+struct LostRowCase {
+    const char* file;
+    const char* before;  // the error text is before + path + after
+    const char* after;
+};
+
+class NBRepReadLostRowTest : public testing::TestWithParam<LostRowCase> {};
+
+TEST_P(NBRepReadLostRowTest, EndsTheReadWithTheRowsNamed) {
+    NBRepData model;
+    const std::string path = FixturePath(GetParam().file);
+    NString errorText;
+    EXPECT_EQ(Read(model, path, &errorText), 9999);
+    const std::string expected = GetParam().before + path + GetParam().after;
+    EXPECT_EQ(std::string(errorText.GetText()), expected);
+    EXPECT_TRUE(HasMessage(model.GetErrors(), 9999, expected));
+    EXPECT_TRUE(IsEmptyModel(model));
+}
+
+const char kTwice30[] = "Number 30 is used twice in the building file ";
+const char kTwice6[] = "Number 6 is used twice in the building file ";
+const char kTwice70[] = "Number 70 is used twice in the building file ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NBRepReadLostRowTest,
+    testing::Values(
+        LostRowCase{"number_30_on_two_materials.dvx", kTwice30,
+                    ": line 20 (key MBMBMT) and line 25 (key MBMBMT)"},
+        LostRowCase{"number_06_and_6_on_object_and_key_row.dvx", kTwice6,
+                    ": line 2 (key I) and line 3 (key O)"},
+        LostRowCase{"number_070_object_and_70_variable.dvx", kTwice70, ": line 2 (key O) and line 3 (key G)"},
+        LostRowCase{"number_070_polygon_and_70_object.dvx", kTwice70, ": line 2 (key P) and line 3 (key O)"},
+        LostRowCase{"number_070_polygon_and_70_variable.dvx", kTwice70,
+                    ": line 2 (key P) and line 3 (key G)"},
+        LostRowCase{"number_070_object_and_70_material.dvx", kTwice70, ": line 2 (key O) and line 3 (key M)"},
+        LostRowCase{"object_key_without_class.dvx", "The building file ",
+                    ", line 25 (key O): no known object type, the row cannot be read"}),
+    [](const testing::TestParamInfo<LostRowCase>& info) {
+        std::string name(info.param.file);
+        name.erase(name.find('.'));
+        return name;
+    });
+
+TEST(NBRepReadTest, NumberSpelledWithZerosIsOneNumber) {
+    NBRepData model;
+    ASSERT_EQ(Read(model, FixturePath("number_spelled_with_zeros.dvx")), 0);
+    ASSERT_NE(Material(model, 30), nullptr);
     EXPECT_STREQ(Material(model, 30)->GetName().GetText(), "Concrete");
+    const NOTypData* wall = Object(model, 10);
+    ASSERT_NE(wall, nullptr);
+    EXPECT_STREQ(wall->GetName().GetText(), "Wall_1");
+    EXPECT_EQ(Ring(wall->GetChildren()).size(), 3u);
+    EXPECT_STREQ(model.GetTable().GetCell(wall->GetRow(), 1).GetText(), "10");
 }
 
 TEST(NBRepReadTest, MirrorNumbersThatNameNoMirrorAreIgnored) {

@@ -1,6 +1,9 @@
-// Entity base: flag rules, copies, type names, and the ring operations of the array view.
+// Entity base: flag rules, copies, type names, the ring operations of the array view
+// and the family checks of the ring walks.
 
 #include "model/NEntityData.h"
+#include "model/NEntityCast.h"
+#include "model/NRing.h"
 
 #include <gtest/gtest.h>
 
@@ -316,6 +319,30 @@ TEST_F(NEntityArrayTest, AViewSeesChangesMadeThroughIt) {
     EXPECT_EQ(ring.GetSize(), 2);
     ring.RefillItems();
     EXPECT_EQ(ring.GetSize(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A ring damaged into holding another family (a key that names one family on
+// an entity of another) hands out each member only as what it is.
+TEST(NRingTest, MembersOfAnotherFamilyAreNeverHandedOutAsTheRingsFamily) {
+    NOTypData object(nullptr, NString(), 0);
+    NGrafData variable;
+    variable.SetKey(NString("OSFWAL"));
+    NMateData material(NString(), 5);
+    NEntityArray ring;
+    for (NEntityData* member : {static_cast<NEntityData*>(&object), static_cast<NEntityData*>(&variable),
+                                static_cast<NEntityData*>(&material)})
+        ring.InsertEntity(nullptr, member);
+
+    EXPECT_EQ(RingMembers<NOTypData>(ring.GetHead()), std::vector<NOTypData*>{&object});
+    EXPECT_EQ(RingMembers<NGrafData>(ring.GetHead()), std::vector<NGrafData*>{&variable});
+    EXPECT_EQ(RingMembers<NMateData>(ring.GetHead()), std::vector<NMateData*>{&material});
+    EXPECT_EQ(RingMembers(ring.GetHead()).size(), 3u);
+    EXPECT_EQ(AsObject(static_cast<NEntityData*>(&variable)), nullptr);
+    EXPECT_EQ(AsGraf(static_cast<NEntityData*>(&object)), nullptr);
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ TEST_F(TrnsysReader, ReadingFailuresStopTheConversion) {
         int errors;  // messages with that code before the report removes duplicates
     } cases[] = {
         {m_dir / "missing.bui", NTableFile::kCannotOpen, 1},
+        {m_dir, NTableFile::kCannotOpen, 1},
         {kFixtures / "tabs_on_two_rows.bui", 9999, 2},
     };
     for (const auto& c : cases) {
@@ -176,17 +177,26 @@ TEST_F(TrnsysReader, ReadingFailuresStopTheConversion) {
     link.SetPrintFlag(0);
     link.ReadInputFile(NString((m_dir / "missing.bui").c_str()));
     EXPECT_TRUE(HasMessage(link.GetErrors(), NTableFile::kCannotOpen, "Error while reading file "));
+    NLinkTRNSYS folder;
+    folder.SetPrintFlag(0);
+    folder.ReadInputFile(NString(m_dir.c_str()));
+    EXPECT_TRUE(
+        HasMessage(folder.GetErrors(), NTableFile::kCannotOpen,
+                   "Error while reading file " + m_dir.string() + " : est un dossier, pas un fichier"));
 }
 
 TEST_F(TrnsysReader, WalkEndsWithTheFirstMissingConstructAndTheLaterVersionIsRefused) {
     const struct {
         const char* fixture;
         int code;
+        const char* message;  // the one error, naming what is missing
     } cases[] = {
-        {"unknown_lines_only.bui", NLinkTRNSYS::kNoLayerCode},
-        {"no_wall_type.bui", NLinkTRNSYS::kNoWallTypeCode},
-        {"no_zone.bui", NLinkTRNSYS::kNoZoneCode},
-        {"later_version_construction.bui", NLinkTRNSYS::kUnsupportedCode},
+        {"unknown_lines_only.bui", NLinkTRNSYS::kNoLayerCode,
+         "Aucune couche (LAYER) avant la ligne END (ligne 4) : ce n'est pas un b\xE2timent TRNSYS Type 56"},
+        {"no_wall_type.bui", NLinkTRNSYS::kNoWallTypeCode,
+         "Aucun type de mur ou de fen\xEAtre (WALL, WINDOW) avant la ligne END (ligne 6)"},
+        {"no_zone.bui", NLinkTRNSYS::kNoZoneCode, "Aucune zone (ZONE) avant la ligne END (ligne 8)"},
+        {"later_version_construction.bui", NLinkTRNSYS::kUnsupportedCode, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -196,11 +206,19 @@ TEST_F(TrnsysReader, WalkEndsWithTheFirstMissingConstructAndTheLaterVersionIsRef
                                              NString((m_dir / "out.dvx").c_str())),
                   c.code);
         EXPECT_FALSE(fs::exists(m_dir / "out.dvx"));
-        if (c.code != NLinkTRNSYS::kUnsupportedCode) {
-            // The end codes come without a message of their own.
-            EXPECT_EQ(link.GetErrors().GetCount(), 0);
+        if (c.message) {
+            EXPECT_EQ(link.GetErrors().GetCount(), 1);
+            EXPECT_TRUE(HasMessage(link.GetErrors(), c.code, c.message));
         }
     }
+    // The texts follow the converter's language, which Tessiv leaves French.
+    NLinkTRNSYS english;
+    english.SetPrintFlag(0);
+    english.SetFrenchFlag(0);
+    english.ConvertTRNSYSToDorvex(NString((kFixtures / "no_zone.bui").c_str()),
+                                  NString((m_dir / "out.dvx").c_str()));
+    EXPECT_TRUE(HasMessage(english.GetErrors(), NLinkTRNSYS::kNoZoneCode,
+                           "No zone (ZONE) before the END line (line 8)"));
     NLinkTRNSYS link;
     link.SetPrintFlag(0);
     link.ConvertTRNSYSToDorvex(NString((kFixtures / "later_version_construction.bui").c_str()),

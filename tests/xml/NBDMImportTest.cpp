@@ -133,6 +133,16 @@ TEST_F(NBDMImport, PolygonsOnlyInMrvOutputs) {
     EXPECT_GE(without.Find("OSFWAL", "South"), 0);
 }
 
+// An empty Polygon, as earlier exports wrote for every wall, is no geometry.
+TEST_F(NBDMImport, EmptyPolygonIsNoGeometry) {
+    ASSERT_EQ(Convert(kFixtures / "wall_with_empty_polygon.xml", "house.mrv"), 0);
+    EXPECT_EQ(m_link.GetErrorCount(), 0);
+    NWrittenRows rows(m_output);
+    ASSERT_TRUE(rows.IsRead());
+    EXPECT_EQ(rows.CountFamily('P'), 0);
+    EXPECT_GE(rows.Find("OSFWAL", "South"), 0);
+}
+
 TEST_F(NBDMImport, WallCategoriesAndOpenings) {
     ASSERT_EQ(Convert(kFixtures / "wall_categories.xml", "house.dvx"), 0);
     NWrittenRows rows(m_output);

@@ -145,10 +145,11 @@ protected:
         return code != 0 ? code : link.GetErrorCount();
     }
 
-    // Exports the Dorvex file, imports the document and compares what survives.
-    void CheckRoundTrip(const fs::path& original) {
+    // Exports the Dorvex file, imports the document and compares what survives;
+    // a ".mrv" output takes the geometry too, so the export must import there as well.
+    void CheckRoundTrip(const fs::path& original, const char* backName = "back.dvx") {
         const fs::path xml = m_dir / "exported.xml";
-        const fs::path back = m_dir / "back.dvx";
+        const fs::path back = m_dir / backName;
         ASSERT_EQ(Export(original, xml), 0);
         ASSERT_EQ(Import(xml, back), 0);
         NSurvivors before;
@@ -289,6 +290,12 @@ TEST_F(NBDMRoundTrip, NBDMExample) {
     const fs::path dorvex = m_dir / "house.dvx";
     ASSERT_EQ(Import(kRepository / "examples" / "nbdm_two_zones" / "house.xml", dorvex), 0);
     CheckRoundTrip(dorvex);
+}
+
+TEST_F(NBDMRoundTrip, ExportImportsBackIntoAModellerFile) {
+    const fs::path dorvex = m_dir / "house.dvx";
+    ASSERT_EQ(Import(kRepository / "examples" / "nbdm_two_zones" / "house.xml", dorvex), 0);
+    CheckRoundTrip(dorvex, "back.mrv");
 }
 
 }  // namespace

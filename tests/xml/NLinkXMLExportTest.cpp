@@ -160,7 +160,7 @@ TEST_F(NLinkXMLExport, DocumentOfTheShippedExample) {
     EXPECT_EQ(ChildNames(partitions[0]),
               (std::vector<std::string>{"ID", "Name", "Wall_Type", "Category", "Hb", "Hf", "Front", "Area",
                                         "Geosurf", "Boundary_Temperature", "Slope", "Adjacent_Wall",
-                                        "Fictive", "Windows", "Doors", "Geometry"}));
+                                        "Fictive", "Windows", "Doors"}));
 
     const NXMLNode* south = FindByName(building, "Wall", "South wall");
     ASSERT_NE(south, nullptr);
@@ -171,10 +171,9 @@ TEST_F(NLinkXMLExport, DocumentOfTheShippedExample) {
     EXPECT_EQ(Value(south, "Area"), "15");
     EXPECT_EQ(Value(south, "Hb"), "8");
     EXPECT_EQ(Value(south, "Hf"), "25");
-    const NXMLNode* geometry = south->FindChild(NString("Geometry"));
-    ASSERT_NE(geometry, nullptr);
-    EXPECT_EQ(ChildNames(geometry), std::vector<std::string>{"Polygon"});
-    EXPECT_EQ(geometry->GetChild(0)->GetChildCount(), 0);
+    // The export carries no polygons: no Geometry, and no empty Polygon the import would stop on.
+    EXPECT_EQ(south->FindChild(NString("Geometry")), nullptr);
+    EXPECT_TRUE(FindAll(building, "Polygon").empty());
 
     const NXMLNode* ground = FindByName(building, "Wall", "Living floor");
     ASSERT_NE(ground, nullptr);

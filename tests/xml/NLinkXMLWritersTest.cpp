@@ -98,6 +98,14 @@ TEST(NLinkXMLWriters, OptionsAndCategoryLeaveValuesOut) {
         {1, 1, "1", 16, true}, {0, 1, "1", 16, false}, {1, 0, "1", 15, true},
         {1, 0, "3", 14, true}, {0, 1, "3", 15, false},
     };
+    // Without corners a wall or an opening gets no Geometry: an empty Polygon is no polygon.
+    NLinkXML bare;
+    NXMLNode walls;
+    bare.AddXMLWall(&walls, Values(kWallValues), NPointList(), NShortArray());
+    bare.AddXMLWindow(walls.GetChild(0), Values({"1", "W", "2001", "", "1", "1", "1.2", "1"}), NPointList());
+    EXPECT_EQ(walls.GetChild(0)->FindChild(NString("Geometry")), nullptr);
+    ASSERT_NE(walls.GetChild(0)->FindChild(NString("Window")), nullptr);
+    EXPECT_EQ(walls.GetChild(0)->FindChild(NString("Window"))->FindChild(NString("Geometry")), nullptr);
     for (const Case& c : cases) {
         NLinkXML link;
         link.WithGeometry = c.geometry;
