@@ -121,6 +121,9 @@ public:
     // also stored; 0 leaves the message untouched.
     static int ReadNFMTFile(uint8_t french, const NString& fileName, NTableFile& table, int& code,
                             NString& message);
+    // What a refusal of the table reader says after the file's name ("" when it has no text
+    // of its own): a folder, an unreadable file, a file of too many lines.
+    static NString GetReadRefusalTail(uint8_t french, const NString& fileName, int code);
     static NString RemoveComment(const NString& line);
     static NString CleanCommandLine(const NString& line);
 

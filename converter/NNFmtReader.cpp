@@ -15,7 +15,7 @@ constexpr int kGenericFailure = 9999;
 // Only the first definitions count for a condition.
 constexpr size_t kMaxDefinitions = 32000;
 
-// What a refusal of the table reader tells the user; any other stays "File is empty".
+// What a refusal of the table reader tells the user; any other stays "File is empty" in the reader.
 struct NReadRefusal {
     int code;
     bool folder;
@@ -28,15 +28,6 @@ const NReadRefusal kReadRefusals[] = {
     {NTableFile::kTooManyLines, false, ": file is too long (32600 lines or more)",
      " : fichier trop long (32600 lignes ou plus)"},
 };
-
-NString ReadRefusalText(uint8_t french, const NString& fileName, int code) {
-    const bool folder =
-        platform::FileExists(std::string(fileName.GetText()) + platform::kPathSeparator + ".");
-    for (const NReadRefusal& refusal : kReadRefusals)
-        if (refusal.code == code && refusal.folder == folder)
-            return fileName + (french ? refusal.french : refusal.english);
-    return NString(french ? "Fichier vide" : "File is empty");
-}
 
 std::string_view View(const NString& text) {
     return std::string_view(text.GetText(), static_cast<size_t>(text.GetLength() > 0 ? text.GetLength() : 0));
@@ -190,6 +181,14 @@ private:
 
 }  // namespace
 
+NString NNFmtData::GetReadRefusalTail(uint8_t french, const NString& fileName, int code) {
+    const bool folder =
+        platform::FileExists(std::string(fileName.GetText()) + platform::kPathSeparator + ".");
+    for (const NReadRefusal& refusal : kReadRefusals)
+        if (refusal.code == code && refusal.folder == folder) return NString(french ? refusal.french : refusal.english);
+    return NS_EMPTY;
+}
+
 int NNFmtData::ReadNFMTFile(uint8_t french, const NString& fileName, NTableFile& table, int& code,
                             NString& message) {
     code = 0;
@@ -204,7 +203,8 @@ int NNFmtData::ReadNFMTFile(uint8_t french, const NString& fileName, NTableFile&
         refusedRow = table.GetErrorLine() - 1;
     } else if (read != 0) {
         code = read;
-        message = ReadRefusalText(french, fileName, read);
+        const NString tail = GetReadRefusalTail(french, fileName, read);
+        message = tail.IsEmpty() ? NString(french ? "Fichier vide" : "File is empty") : fileName + tail;
         return code;
     }
     NString failure;

@@ -2,7 +2,6 @@
 // construct handlers live beside it.
 #include "trnsys/NLinkTRNSYS.h"
 
-#include "base/NFileName.h"
 #include "converter/NNFmtData.h"
 
 namespace {
@@ -139,11 +138,8 @@ void NLinkTRNSYS::NextLine(int& row) const {
 int NLinkTRNSYS::ReadInputFile(const NString& input) {
     const int read = m_input.ReadDataFromFile(input, -1, false);
     if (read != 0) {
-        const bool folder = NFileName(input + "/.").Exists();
         AddError(read, NString(kReadError) + input +
-                           (folder ? (GetFrenchFlag() != 0 ? " : est un dossier, pas un fichier"
-                                                           : ": is a folder, not a file")
-                                   : ""));
+                           NNFmtData::GetReadRefusalTail(GetFrenchFlag(), input, read));
         return read;
     }
     int result = 0;

@@ -591,6 +591,8 @@ TEST_F(TessivRun, BadInputsEndWithAnErrorAndNoOutput) {
          "## Erreur 18428 : Fichier vide : ce n'est pas un b\xC3\xA2timent TRNSYS Type 56"},
         {"3", "folder", "out.dvx",
          "## Erreur 2 : Error while reading file folder : est un dossier, pas un fichier"},
+        {"3", "long.txt", "out.dvx",
+         "## Erreur 3 : Error while reading file long.txt : fichier trop long (32600 lignes ou plus)"},
         {"3", "trnsys_not_a_building.bui", "out.dvx",
          "## Erreur 18428 : Aucune couche (LAYER) dans le fichier : ce n'est pas un b\xC3\xA2timent TRNSYS "
          "Type 56"},
