@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/NUtilities.h"
@@ -116,8 +117,8 @@ int NMessageTable::ReadIndexFile(const NString& indexPath, int& error, NString& 
         return error;
     }
     m_index.RemoveAll();
-    // The file is opened a second time for its entries, as the first reading only
-    // counts them.
+    // The first opening tells whether the file can be read at all; the entries come
+    // from a second one, which has its own error.
     if (!ReadLines(indexPath, lines)) {
         error = kErrorOpening;
         return error;
@@ -230,13 +231,16 @@ int ReadCountryCodes(const NString& messagePath, NStringArray& codes) {
     std::vector<std::string> lines;
     codes.SetCount(0);
     if (!ReadLines(messagePath, lines)) return NMessageTable::kErrorOpening;
+    std::unordered_set<std::string> known;
     NStringArray fields;
     for (const std::string& line : lines) {
         if (IsComment(line)) continue;
         if (SplitLine(line, ';', fields) != 0) continue;
         const int check = CheckMessageFields(fields, false);
         if (check != 0) return check;
-        if (codes.FindText(fields.GetAt(0), 0, NString::kToEnd) < 0) codes.Add(fields.GetAt(0));
+        const NString& code = fields.GetAt(0);
+        if (known.size() < static_cast<size_t>(NString::kToEnd) && known.insert(code.GetText()).second)
+            codes.Add(code);
     }
     return 0;
 }
