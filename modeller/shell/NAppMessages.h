@@ -51,7 +51,6 @@ public:
     int GetLanguageCount() const { return m_languages.GetCount(); }
 
     const NMessageTable& GetApplicationTable() const { return m_application; }
-    const NMessageTable& GetSecondTable() const { return m_second; }
 
 private:
     class LanguageMap : public NSortedKeyedList<NIntTextPair, NUnsignedLess> {};
