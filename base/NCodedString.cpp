@@ -260,16 +260,53 @@ NCodedString::NCodedString(int preset) {
 }
 
 NCodedString::NCodedString(const NCodedString& other)
-    : m_letterLength(other.m_letterLength), m_code(other.m_code) {}
+    : m_letterLength(other.m_letterLength),
+      m_code(other.m_code),
+      m_interpolated(other.m_interpolated),
+      m_factor(other.m_factor) {}
 
 NCodedString& NCodedString::Assign(const NCodedString& other) {
     if (this != &other) {
         m_code = other.m_code;
         m_letterLength = other.m_letterLength;
+        m_interpolated = other.m_interpolated;
+        m_factor = other.m_factor;
     }
     m_error = 0;
     m_ranges.RemoveAll();
+    m_rangeIndex = 0;
     return *this;
+}
+
+float NCodedString::GetValueAt(double time) {
+    const int count = m_ranges.GetCount();
+    if (count == 0) return 0.0f;
+    const double firstStart = m_ranges.GetAt(0).start;
+    const double lastEnd = m_ranges.GetAt(count - 1).end;
+    if (time < firstStart || time > lastEnd) {
+        const double period = lastEnd - firstStart;
+        double t = time;
+        if (period > 0.0) {
+            // Whole periods at once, then the single steps of the definition.
+            if (t < 0.0) t += std::ceil(-t / period) * period;
+            if (t > period) t -= std::max(std::ceil(t / period) - 1.0, 0.0) * period;
+            while (t < 0.0) t += period;
+            while (t > period) t -= period;
+        } else {
+            t = 0.0;
+        }
+        time = firstStart + t;
+    }
+    int index = m_rangeIndex >= 0 && m_rangeIndex < count && m_ranges.GetAt(m_rangeIndex).start <= time ? m_rangeIndex : 0;
+    while (index < count - 1 && m_ranges.GetAt(index).end < time) ++index;
+    m_rangeIndex = index;
+    const NCodedRange& range = m_ranges.GetAt(index);
+    double value = range.text.GetReal();
+    if (m_interpolated && range.end != range.start)
+        value += (range.secondText.GetReal() - value) * (time - range.start) / (range.end - range.start);
+    value *= m_factor;
+    if (GetLetter(kPosMode) == 'P') value *= 0.01;
+    return static_cast<float>(value);
 }
 
 void NCodedString::Reset(int preset) {

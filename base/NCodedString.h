@@ -43,7 +43,8 @@ public:
     NCodedString& operator=(const NCodedString& other) { return Assign(other); }
     ~NCodedString() = default;
 
-    // Copies the code and the letter-part length; error 0, no ranges.
+    // Copies the code, the letter-part length, the factor and the interpolation
+    // flag; error 0, no ranges.
     NCodedString& Assign(const NCodedString& other);
     // The template with the period preset, mode U and sub-letter L; no values.
     void Reset(int preset);
@@ -115,6 +116,23 @@ public:
     // A multiplied series becomes real values of mode R when the target starts with R.
     int ConvertToReal(const NString& target);
 
+    // The series as intervals of time, each with the value text at its start and
+    // at its end (secondText).
+    NCodedRangeArray& GetRanges() { return m_ranges; }
+    const NCodedRangeArray& GetRanges() const { return m_ranges; }
+    bool IsInterpolated() const { return m_interpolated; }
+    void SetInterpolated(bool on) { m_interpolated = on; }
+    float GetFactor() const { return m_factor; }
+    void SetFactor(float factor) { m_factor = factor; }
+
+    // The value at a time: a time outside the intervals is brought into their
+    // period; the start value of the interval holding it, interpolated towards the
+    // end value when the series interpolates, times the factor (and 0.01 for a
+    // percentage series). 0 without intervals. Remembers the interval found.
+    float GetValueAt(double time);
+    float GetValue(double time) { return GetValueAt(time); }
+    bool HasSameCode(const NCodedString& other) const { return m_code.IsEqual(other.m_code); }
+
     int CountValueChanges() const;
     NString GetFirstRangeText();
     NString GetDescription();
@@ -154,6 +172,9 @@ private:
     int m_letterLength = kLetterPartLength;
     NString m_code;
     NCodedRangeArray m_ranges;
+    int m_rangeIndex = 0;
+    bool m_interpolated = false;
+    float m_factor = 1.0f;
 };
 
 // Fields of a ';'-separated text from position start. A ';' ends the field before

@@ -9,6 +9,8 @@
 #include "base/NCodedString.h"
 #include "base/NString.h"
 
+class NVLibData;
+
 // One value column; with a variable code of 1 or more, label and unit are those
 // of that variable in the variable library.
 struct NDataColumn {
@@ -20,7 +22,8 @@ struct NDataColumn {
     uint8_t flag = 0;
     int32_t first = 0;
     int32_t second = 0;
-    // The value range; rangeEnd -1 when no range is given.
+    // The value range: lower and upper bound. A default record holds (0, -1), a
+    // column added to a data set (-1, 0) until a range is given.
     int32_t rangeStart = 0;
     int32_t rangeEnd = -1;
 };
@@ -34,6 +37,21 @@ public:
 
     int GetKind() const { return m_kind; }
     void SetKind(int kind) { m_kind = kind; }
+
+    // The library that labels the columns of variables; not owned, may be null.
+    const NVLibData* GetVariableLibrary() const { return m_variables; }
+    void SetVariableLibrary(const NVLibData* variables) { m_variables = variables; }
+
+    // Appends a column and returns its index (-1 when the set is full). A variable
+    // code of 1 or more takes label and unit from the variable library, else the
+    // given ones; the name loses its trailing decimal zeros.
+    int AddColumn(int variableCode, const NString& name, const NString& label, const NString& unit, uint8_t flag,
+                  int first, int second);
+    // AddColumn with no unit, then the range lower to upper.
+    int AddColumnWithRange(int variableCode, const NString& name, const NString& label, int& lower, int upper,
+                           int flag);
+    // An index outside the columns does nothing.
+    void SetColumnName(const int& index, const NString& name);
 
     NArray<NDataColumn>& GetColumns() { return m_columns; }
     const NArray<NDataColumn>& GetColumns() const { return m_columns; }
@@ -61,4 +79,5 @@ private:
     NString m_windowTitle;
     NString m_dataTitle;
     int32_t m_tail = 0;
+    const NVLibData* m_variables = nullptr;
 };

@@ -48,6 +48,10 @@ void NFileName::SetName(const NString& name) {
     SetPath(m_directory + name + "." + m_extension);
 }
 
+void NFileName::SetExtension(const NString& extension) {
+    SetPath(m_directory + m_name + "." + extension);
+}
+
 bool NFileName::Exists() const {
     return platform::FileExists(std::string(m_fullPath.GetText()));
 }
@@ -63,4 +67,24 @@ int NFileName::FindLastSeparator() const {
     const int slash = FindLast('/');
     const int backslash = FindLast('\\');
     return slash > backslash ? slash : backslash;
+}
+
+namespace {
+
+constexpr int kMaxDirectoryLength = 260;
+
+}  // namespace
+
+int GetCurrentDirectoryText(NString& directory) {
+    const std::string current = platform::GetCurrentDirectory();
+    if (current.empty() || current.size() > static_cast<size_t>(kMaxDirectoryLength)) return 9999;
+    directory.SetFromText(current.c_str());
+    return 0;
+}
+
+NString JoinPath(const NString& directory, const NString& name) {
+    NString path(directory);
+    path.AppendChar(platform::kPathSeparator);
+    path.AppendText(name.GetText());
+    return path;
 }

@@ -6,6 +6,8 @@
 
 class NFileName {
 public:
+    // Every part empty.
+    NFileName() = default;
     explicit NFileName(const NString& path);
 
     // Blanks around the path and one final '.' are dropped; the name runs from
@@ -13,6 +15,8 @@ public:
     void SetPath(const NString& path);
     // The path becomes directory + name + "." + extension, parsed again.
     void SetName(const NString& name);
+    // The path becomes directory + name + "." + extension, parsed again.
+    void SetExtension(const NString& extension);
 
     const NString& GetFullPath() const { return m_fullPath; }
     const NString& GetName() const { return m_name; }
@@ -38,3 +42,11 @@ private:
     NString m_drive;
     NString m_directoryWithoutDrive;
 };
+
+// The working directory of the process, without a closing separator; 0, or 9999
+// with the text unchanged when it cannot be read or is longer than 260 characters.
+int GetCurrentDirectoryText(NString& directory);
+
+// directory + the folder separator + name: the one place where a folder and a file
+// of the application directory meet.
+NString JoinPath(const NString& directory, const NString& name);

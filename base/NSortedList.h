@@ -119,6 +119,12 @@ public:
         return it == m_index.end() ? nullptr : &it->second->GetItem()->value;
     }
 
+    // Destroys every record.
+    void RemoveAll() {
+        m_index.clear();
+        this->m_records.RemoveAll();
+    }
+
 protected:
     using Index = std::multimap<Key, Node*, TLess>;
 

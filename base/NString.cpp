@@ -613,6 +613,78 @@ void NString::MakeUpper() {
     for (int i = 0; i < GetLength(); ++i) m_data[i] = UpperAscii(m_data[i]);
 }
 
+void NString::ToLower() {
+    MakeOwned();
+    for (int i = 0; i < GetLength(); ++i)
+        if (m_data[i] >= 'A' && m_data[i] <= 'Z') m_data[i] = static_cast<char>(m_data[i] - 'A' + 'a');
+}
+
+bool NString::IsAllUpper() const {
+    const char* p = GetText();
+    for (int i = 0; i < GetLength(); ++i)
+        if (p[i] < 'A' || p[i] > 'Z') return false;
+    return true;
+}
+
+bool NString::IsUnsignedInteger() const {
+    if (IsEmpty()) return true;
+    bool ok = false;
+    const int value = ToInt(&ok);
+    return ok && value >= 0;
+}
+
+bool NString::IsSignedInteger() const {
+    if (IsEmpty() || IsEqualText("+") || IsEqualText("-")) return true;
+    bool ok = false;
+    ToInt(&ok);
+    return ok;
+}
+
+bool NString::IsInteger(bool signedAllowed) const {
+    return signedAllowed ? IsSignedInteger() : IsUnsignedInteger();
+}
+
+bool NString::IsReal() const {
+    if (IsEmpty() || IsEqualText("+") || IsEqualText("-")) return true;
+    bool ok = false;
+    ToReal(&ok);
+    return ok;
+}
+
+void NString::SubstituteAll(const NString& pattern, char c) {
+    const int n = pattern.GetLength();
+    if (n <= 0 || GetLength() < n) return;
+    const std::string_view view(GetText(), static_cast<size_t>(GetLength()));
+    const std::string_view what(pattern.GetText(), static_cast<size_t>(n));
+    std::string result;
+    result.reserve(view.size());
+    size_t from = 0;
+    for (size_t at = view.find(what); at != std::string_view::npos; at = view.find(what, from)) {
+        result.append(view.substr(from, at - from));
+        result.push_back(c);
+        from = at + what.size();
+    }
+    if (from == 0) return;
+    result.append(view.substr(from));
+    SetBytes(result.data(), static_cast<int64_t>(result.size()));
+}
+
+int NString::FindDecimalSeparator() const {
+    const int dot = FindChar('.');
+    return dot >= 0 ? dot : FindChar(',');
+}
+
+void NString::KeepDecimals(int n) {
+    if (n < 0) n = 0;
+    const int separator = FindDecimalSeparator();
+    if (separator < 0 || GetLength() <= separator + n + 1) return;
+    Truncate(n == 0 ? separator : separator + n + 1);
+}
+
+void NString::StripTrailingZeros() {
+    StripDecimalZeros(*this);
+}
+
 void NString::ReplaceChar(char from, char to) {
     MakeOwned();
     for (int i = 0; i < GetLength(); ++i)

@@ -113,6 +113,24 @@ public:
     void ReplaceChar(char from, char to);
     void ReplaceString(const NString& from, const NString& to, int start = 0);
     void RemoveAccents();
+    // 'A' to 'Z' become 'a' to 'z'; other bytes stay.
+    void ToLower();
+    // True for the empty text and when every character is 'A' to 'Z'.
+    bool IsAllUpper() const;
+    // The empty text passes each test; a lone "+" or "-" passes the signed ones.
+    bool IsUnsignedInteger() const;
+    bool IsSignedInteger() const;
+    bool IsInteger(bool signedAllowed) const;
+    bool IsReal() const;
+    // Every occurrence of the pattern, scanning on after each one, becomes c.
+    void SubstituteAll(const NString& pattern, char c);
+    // The first '.', else the first ','; -1 without either.
+    int FindDecimalSeparator() const;
+    // Cuts the text n characters after its decimal separator (the separator goes
+    // too with n = 0); excess digits are dropped, not rounded.
+    void KeepDecimals(int n);
+    // Trailing '0' after a decimal separator go, then a separator left last.
+    void StripTrailingZeros();
     // Every character at or above 0x80 becomes '-'; the length stays.
     void DashHighChars();
     void DashAfterHighChars() { DashHighChars(); }

@@ -1,6 +1,8 @@
-// Conversion summary, console printing, calendar helpers and text splitting.
+// Conversion summary, console printing, calendar helpers, text splitting and the
+// checks of edited fields by kind of data.
 #include "base/NUtilities.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -89,4 +91,79 @@ int SplitString(const NString& text, char separator, NStringArray& parts) {
         }
     }
     return 0;
+}
+
+namespace {
+
+enum class ValueType { Integer, Real };
+
+// A kind's values: its type, whether a lone sign passes, and the bounds.
+struct KindRule {
+    int kind;
+    ValueType type;
+    bool loneSign;
+    double lower;
+    double upper;
+    bool lowerOpen;
+};
+
+constexpr double kNoLimit = 1e300;
+
+constexpr KindRule kKindRules[] = {
+    {0, ValueType::Integer, false, 0, kNoLimit, false},
+    {1, ValueType::Integer, true, -kNoLimit, kNoLimit, false},
+    {2, ValueType::Real, true, -kNoLimit, kNoLimit, false},
+    {3, ValueType::Real, false, 0, kNoLimit, false},
+    {4, ValueType::Real, false, 0, kNoLimit, true},
+    {5, ValueType::Real, false, 0, 1, false},
+    {6, ValueType::Integer, false, 0, 100, false},
+    {7, ValueType::Integer, false, 0, 100, false},
+    {8, ValueType::Real, false, 0, 100, false},
+    {9, ValueType::Integer, false, -90, 90, false},
+    {10, ValueType::Integer, false, 0, 180, false},
+    {11, ValueType::Integer, false, 1, 358, false},
+};
+
+constexpr int kAnythingKind = 12;
+
+bool IsLoneSign(const NString& text) {
+    return text.IsEqualText("+") || text.IsEqualText("-");
+}
+
+}  // namespace
+
+NString NumberTextWithDigits(const NString& number, int n, bool strip) {
+    NString result(number);
+    int decimals = n;
+    if (n < 0) {
+        const double value = std::fabs(static_cast<double>(number.ToReal()));
+        decimals = -n - 1 - static_cast<int>(std::trunc(std::log10(value + 1e-7) + 0.0001));
+        if (decimals < 0) decimals = 0;
+    }
+    result.KeepDecimals(decimals);
+    if (strip) result.StripTrailingZeros();
+    return result;
+}
+
+int SplitToIntArray(const NString& text, char separator, NArray<int>& values) {
+    NStringArray pieces;
+    if (SplitString(text, separator, pieces) != 0) return 9999;
+    values.SetCount(pieces.GetCount());
+    for (int i = 0; i < pieces.GetCount(); ++i) values.GetAt(i) = pieces.GetAt(i).GetInt();
+    return 0;
+}
+
+int CheckValueByKind(const NString& text, int kind) {
+    if (text.IsEmpty() || kind == kAnythingKind) return 0;
+    for (const KindRule& rule : kKindRules) {
+        if (rule.kind != kind) continue;
+        if (IsLoneSign(text)) return rule.loneSign ? 0 : 1;
+        bool ok = false;
+        const double value =
+            rule.type == ValueType::Integer ? static_cast<double>(text.ToInt(&ok)) : static_cast<double>(text.ToReal(&ok));
+        if (!ok) return 1;
+        const bool aboveLower = rule.lowerOpen ? value > rule.lower : value >= rule.lower;
+        return aboveLower && value <= rule.upper ? 0 : 1;
+    }
+    return 1;
 }

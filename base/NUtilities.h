@@ -1,6 +1,7 @@
 // Small services of the base library: the conversion summary of the converters,
 // console printing of texts, month lengths, day-of-week and week texts of a day
-// number, and splitting a text at a separator.
+// number, splitting a text at a separator, and the modeller's number-text helpers
+// and field checks by kind of data.
 #pragma once
 
 #include "base/NArrays.h"
@@ -27,3 +28,16 @@ NString WeekNumberText(const NString& day);
 // array is set to exactly (separators + 1) elements, all written. 9999 with the
 // array untouched when the text is empty or has more pieces than an array holds.
 int SplitString(const NString& text, char separator, NStringArray& parts);
+
+// A copy of the number text cut by KeepDecimals: n >= 0 keeps n decimals, n < 0
+// keeps -n significant digits; strip then drops trailing zeros.
+NString NumberTextWithDigits(const NString& number, int n, bool strip);
+
+// One slot per piece between separators, each read with GetInt; an empty piece,
+// a last one after a final separator included, gives 0. 9999 with the array
+// untouched for the empty text or more pieces than an array holds; else 0.
+int SplitToIntArray(const NString& text, char separator, NArray<int>& values);
+
+// 0 when the text is acceptable for the kind of data of a field, 1 when not. The
+// empty text and kind 12 are always acceptable; an unknown kind accepts nothing.
+int CheckValueByKind(const NString& text, int kind);

@@ -81,3 +81,28 @@ TEST(NFileName, ExistsAndFindLast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NFileName, DefaultIsEmptyAndExtensionIsReplaced) {
+    NFileName none;
+    EXPECT_TRUE(none.GetFullPath().IsEmpty() && none.GetName().IsEmpty() && none.GetDirectory().IsEmpty());
+    NFileName file("/data/house.dvx");
+    file.SetExtension(NString("mrv"));
+    EXPECT_STREQ(file.GetFullPath().GetText(), "/data/house.mrv");
+    EXPECT_STREQ(file.GetExtension().GetText(), "mrv");
+    EXPECT_STREQ(file.GetName().GetText(), "house");
+    NFileName bare("/data/house");
+    bare.SetExtension(NString("txt"));
+    EXPECT_STREQ(bare.GetFullPath().GetText(), "/data/house.txt");
+}
+
+TEST(NFileName, CurrentDirectoryAndJoinedPath) {
+    NString directory("unchanged");
+    ASSERT_EQ(GetCurrentDirectoryText(directory), 0);
+    EXPECT_NE(directory.GetText()[0], '\0');
+    EXPECT_NE(directory.GetText()[directory.GetLength() - 1], '/');
+    EXPECT_STREQ(JoinPath(NString("/app"), NString("FullMsg.txt")).GetText(), "/app/FullMsg.txt");
+}
+
+}  // namespace
