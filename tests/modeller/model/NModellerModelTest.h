@@ -40,6 +40,8 @@ protected:
 
     // The prints from here on go to a file that TraceText reads back.
     void CatchTrace() {
+        SetModelTraceFile(nullptr);
+        if (m_trace) std::fclose(m_trace);
         m_trace = std::tmpfile();
         ASSERT_NE(m_trace, nullptr);
         SetModelTraceFile(m_trace);
