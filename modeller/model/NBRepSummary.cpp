@@ -123,8 +123,13 @@ void NBRepData::CollectObjectsOfCategory(const NEntityPtrList& source, int categ
 void NBRepData::BuildSummaryText(NOTypData* object, NString& out) const {
     const NEntityArray objects(m_rings[kListObjects]);
     NEntityPtrList tree;
-    if (object) tree.InsertBeforeNode(nullptr, object);
     CollectOwnedEntities(objects, object ? object->GetOwnerHandle() : GetDefaultHandle(), tree);
+    // The root first, once: an object filed under its own group is among what it owns.
+    if (object) {
+        bool listed = false;
+        for (int i = 0; i < tree.GetCount() && !listed; ++i) listed = *tree.GetAt(i) == object;
+        if (!listed) tree.InsertBeforeNode(tree.GetHead(), object);
+    }
 
     out = NString("====== ") + (object ? object->GetName() : NString("Building")) + " ======" + "\n" + "\n";
     NEntityPtrList members;
