@@ -262,10 +262,17 @@ TEST_F(Queries, TreesOfGroups) {
     EXPECT_FALSE(model->HasWindowInTree(model->FindFirstOfType(NString("WEA"))));
     EXPECT_FALSE(model->HasWindowInTree(nullptr));
 
-    // The study (the object that opens group 3) and everything under it.
+    // The study (the object that opens group 3) and everything under it. The
+    // model's handle convention holds: mode 2 compares the group an object
+    // opens, mode 1 the group it is filed under, and mode 0 with 1 finds nothing.
+    NOTypData* study = model->FindOtypByHandle(3, 2);
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(study->HasTypeCode("STD"));
+    EXPECT_EQ(model->FindOtypByHandle(1, 1), study);
+    EXPECT_EQ(model->FindOtypByHandle(1, 0), nullptr);
     model->MarkBuildingTree();
     const std::vector<NEntityData*> marked = Items(model->GetMarkedList());
-    EXPECT_TRUE(marked.front()->HasTypeCode("STD"));
+    EXPECT_EQ(marked.front(), study);
     EXPECT_TRUE(Contains(marked, building));
     EXPECT_TRUE(Contains(marked, zone));
     EXPECT_TRUE(Contains(marked, ObjectNumber(134)));
@@ -314,6 +321,32 @@ TEST_F(Queries, WalksEndOnOwnershipCycles) {
     NString summary;
     model->BuildSummaryText(self, summary);
     EXPECT_EQ(Text(summary).rfind("====== Self ======\n\n1\tZones\n", 0), 0u);
+}
+
+TEST_F(Queries, DeepTreesAreWalkedWithoutRecursion) {
+    // Each zone opens the group of the next: a chain far deeper than a stack
+    // of calls would take.
+    constexpr int kDepth = 20000;
+    NOTypData* top = nullptr;
+    for (int i = 0; i < kDepth; ++i) {
+        auto* zone = new NOTypData(model.get(), NString("ZON"), i);
+        zone->SetNumber(model->GetTable().TakeNextNumber());
+        zone->SetHandle(1000 + i);
+        zone->SetOwnerHandle(1001 + i);
+        model->AppendToFamilyList(zone);
+        if (!top) top = zone;
+    }
+    auto* window = new NOTypData(model.get(), NString("WND"), 0);
+    window->SetNumber(model->GetTable().TakeNextNumber());
+    window->SetHandle(1000 + kDepth);
+    model->AppendToFamilyList(window);
+
+    EXPECT_TRUE(model->HasWindowInTree(top));
+    model->MarkObjectTree(top);
+    EXPECT_EQ(model->GetMarkedList().GetCount(), kDepth + 1);
+    NEntityPtrList owned;
+    model->CollectOwnedEntities(NEntityArray(model->GetRing(kListObjects)), 1000, owned);
+    EXPECT_EQ(owned.GetCount(), kDepth + 1);
 }
 
 TEST_F(Queries, GroupHandlesAndFamilyLetters) {
