@@ -111,6 +111,8 @@ public:
     // First index from `first` on, below `last` and below the count, whose text
     // equals `text`; -1 when none.
     int FindText(const NString& text, int first, int last) const;
+    // The count becomes n, keeping the texts; reallocates only beyond the capacity.
+    bool SetSize(int n) { return SetCountKeep(n); }
 
     // The texts, in order.
     template <size_t N>

@@ -42,6 +42,7 @@ class NCodedString;
 class NDataSet;
 class NEnetData;
 class NGrafData;
+class NMessageList;
 class NMateData;
 class NOTypData;
 class NPolyData;
@@ -355,6 +356,69 @@ public:
     // --- Reading ---------------------------------------------------------
     int ReadDataFromFile(const NString& fileName, NString& errorText);
 
+    // --- Options and first objects ---------------------------------------
+    // Character `index` (from 0) of option text A (cell 10; selector 0) or B
+    // (cell 11; any other selector) of row index 2 is 'X'; false outside it.
+    bool GetOptionFlag(int selector, int index) const;
+    // The first object, in ring order, whose type code is the text.
+    NOTypData* FindFirstOfType(const NString& typeCode) const;
+
+    // --- Modeller members ------------------------------------------------
+    // Only the modeller uses these; they are defined in modeller/model/.
+    //
+    // Selection state that the modeller's creators read and set. The created
+    // object is not the current object above, which the adders use for links.
+    const NString& GetCurrentClassText() const { return m_currentClassText; }
+    void SetCurrentClassText(const NString& text) { m_currentClassText = text; }
+    int GetDefaultOwnerHandle() const { return m_defaultOwnerHandle; }
+    void SetDefaultOwnerHandle(int handle) { m_defaultOwnerHandle = handle; }
+    // Null once the entity has left the model.
+    NMateData* GetCurrentMaterial() const;
+    NOTypData* GetCurrentOtyp() const;
+    NGrafData* GetCurrentVariable() const;
+
+    // Creation and the new-entity list.
+    NEntityRef AddNewMateOfClass(NMateData* source);
+    NEntityRef AddNewGrafOfClass(NGrafData* source, int& messageCode, NString& messageText);
+    NEntityRef AddNewOtypOfClass(const NString& typeCode, int ownerHandle, int handle, const NString& name,
+                                 const NString& text, NOTypData* source, int extra, int& messageCode,
+                                 NString& messageText);
+    void AddEntityToLists(NEntityData* entity);
+    void RemoveFromNewEntities(int position);
+
+    // Queries and list maintenance.
+    void CollectEntitiesOfType(int list, const NString& typeCode, NEntityPtrList& out) const;
+    NOTypData* FindObjectByKey(const NString& key, int n) const;
+    bool CanHaveCavity(NOTypData* object) const;
+    bool HasExteriorSide(NOTypData* surface, int side) const;
+    bool UpdateMateRow(NMateData* material);
+    bool UpdateEnetRow(NEnetData* element);
+    bool UpdateGrafRow(NGrafData* variable);
+    NMateData* ReadMateFromRow(int row);
+    bool HasWindowInTree(NOTypData* object) const;
+    void MarkBuildingTree();
+    void MarkObjectTree(NOTypData* object);
+    NString GetOrderValueByNumber(int number, const NString& attribute, const NString& a4 = NString(),
+                                  const NString& a5 = NString());
+    bool SetLayerMaterial(NOTypData* object, int materialNumber);
+    void GetVersionRowTexts(NString& t17, NString& t18, NString& t19, NString& t20, NString& t21, NString& t22,
+                            NString& t23, NString& t24) const;
+    void CollectOwnedEntities(const NEntityArray& array, int handle, NEntityPtrList& out) const;
+
+    // Validity check.
+    bool CheckData(NMessageList* list);
+    bool CheckLayers(NMessageList* list);
+    bool CheckMaterials(NMessageList* list);
+
+    // Building summary and choice lists.
+    void CollectObjectsOfCategory(const NEntityPtrList& source, int category, NEntityPtrList& out,
+                                  bool sort) const;
+    void BuildSummaryText(NOTypData* object, NString& out) const;
+    void GetEntityChoiceList(const NEntityArray& array, int code1, int code2, int number, NStringArray& names,
+                             NPtrArray& entities, int& position) const;
+    void RefreshEntityChoiceList(const NEntityArray& array, int number, int list, const NString& typeCode,
+                                 NStringArray& names, NPtrArray& entities, int& position) const;
+
 private:
     // Empties the index by number (Clear).
     void ClearIndex();
@@ -392,6 +456,13 @@ private:
     // and the number each indexed entity was filed under.
     std::unordered_multimap<int, NEntityData*> m_byNumber;
     std::unordered_map<const NEntityData*, int> m_indexedNumber;
+
+    // Modeller selection state.
+    NString m_currentClassText;
+    int m_defaultOwnerHandle = 120;
+    NEntityRef m_currentMaterial;
+    NEntityRef m_currentOtyp;
+    NEntityRef m_currentVariable;
 };
 
 // Raised by every model constructed, lowered by every model destroyed.

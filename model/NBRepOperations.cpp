@@ -349,7 +349,11 @@ NEntityRef& NBRepData::CreateNewOtyp(NEntityRef& out, const NString& typeCode, i
     NOTypData* created = object.release();
     ClearFlag2ForOutside(created);
     AppendToFamilyList(created);
-    if (IsRecordingNewEntities()) AddToMarkedList(created);
+    if (IsRecordingNewEntities()) {
+        // The new-entity list takes the object's network elements with it.
+        AddToMarkedList(created);
+        WalkRing(created->GetChildren(), [this](NEntityData* child) { AddToMarkedList(child); });
+    }
     out = NEntityRef(created->GetNumber(), created);
     return out;
 }
@@ -594,6 +598,16 @@ void NBRepData::SetOptionFlag(int which, int position, bool on) {
     changed.AppendChar(on ? 'X' : 'x');
     changed.AppendText(text.GetText() + position + 1);
     m_table.SetCell(kOptionRowIndex, cell, changed);
+}
+
+bool NBRepData::GetOptionFlag(int selector, int index) const {
+    const int cell = selector == 0 ? kOptionTextCellA : kOptionTextCellB;
+    const NString& text = m_table.GetCell(kOptionRowIndex, cell);
+    return index >= 0 && index < text.GetLength() && text.GetText()[index] == 'X';
+}
+
+NOTypData* NBRepData::FindFirstOfType(const NString& typeCode) const {
+    return AsObject(GetEntityByCode(kListObjects, typeCode, 1).GetEntity());
 }
 
 // ---- Structural questions ------------------------------------------------------

@@ -95,6 +95,13 @@ public:
     void SwapRows(int a, int b);
     void RemoveAllRows();
 
+    // --- Modeller members (defined in modeller/model/) --------------------
+    // First letter M 0, O 1, E 2, G 3, P 4, V 5; otherwise -1.
+    static int FamilyIndexOfLetter(const NString& text);
+    // The family list of the entities filed under a group handle; -1 when
+    // none is known.
+    int GetListIndexOfHandle(int handle) const;
+
 private:
     // Updates the caches for a cell about to change from its current text.
     void NoteCellChange(int row, int column, const NString& newText, int rowCountBefore, int cellCountBefore,

@@ -49,6 +49,12 @@ public:
     void SetKind(int kind) { m_kind = kind; }
     bool IsNodeNotKind1() const { return IsClassND() && m_kind != kKindSurface; }
 
+    // --- Modeller members (defined in modeller/model/) --------------------
+    // k = 1 the second end, any other k the first; the number is -1 for null.
+    void SetEndByIndex(int k, NEntityData* entity);
+    // A node of kind other than 1 whose first end is a painting.
+    bool IsLinkedNode() const;
+
     int GetNextNumber() const { return m_nextNumber; }
     void SetNextNumber(int number) { m_nextNumber = number; }
     int GetSpareNumber() const { return m_spareNumber; }

@@ -108,6 +108,16 @@ public:
     bool IsMAI() const { return HasTypeCode("MAI"); }
     bool IsVOL() const { return HasTypeCode("VOL"); }
     bool IsBOD() const { return HasTypeCode("BOD"); }
+    bool IsPAI() const { return HasTypeCode("PAI"); }
+    bool IsTAI() const { return HasTypeCode("TAI"); }
+    bool IsHRE() const { return HasTypeCode("HRE"); }
+    bool IsLMP() const { return HasTypeCode("LMP"); }
+    bool IsEQP() const { return HasTypeCode("EQP"); }
+    bool IsFDR() const { return HasTypeCode("FDR"); }
+    bool IsFDF() const { return HasTypeCode("FDF"); }
+    bool IsAZM() const { return HasTypeCode("AZM"); }
+    bool IsHEI() const { return HasTypeCode("HEI"); }
+    bool IsTSK() const { return HasTypeCode("TSK"); }
 
     bool IsClassND() const { return HasClassCode("ND"); }
     bool IsClassCN() const { return HasClassCode("CN"); }
@@ -252,6 +262,14 @@ public:
     int IndexOf(const NEntityData* entity) const;
     int GetSize() const;
     NEntityData* GetAt(int i) const;
+
+    // Modeller members (defined in modeller/model/).
+    // The highest position whose entity has the number; -1 when none.
+    int FindIndexOfNumber(int number) const;
+    // InsertEntity(none, e): linked before the head, that is at the end.
+    void InsertAtHead(NEntityData* entity);
+    // The entity becomes the head; into an empty ring, linked to itself.
+    void SetFirst(NEntityData* entity);
 
 private:
     void Unlink(NEntityData* entity);

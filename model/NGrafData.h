@@ -59,6 +59,14 @@ public:
     // CopyFrom, then descriptor, owner and name; nothing for the variable itself.
     void AssignDefinition(const NGrafData& source);
 
+    // --- Modeller members (defined in modeller/model/) --------------------
+    // A copy of the descriptor given the value 1, assigned back, then
+    // DefineCodedValues(n).
+    void UpdateCodedString(int n);
+    // The descriptor text of the variable at end k of the element; "0" for a
+    // null element or an end that is no variable.
+    static NString GetCodedValueText(const NEntityData* element, int k);
+
     // The entity the variable belongs to: pointer, name ("-" for none) and number.
     NEntityData* GetOwner() const { return m_owner; }
     void SetOwner(NEntityData* owner);

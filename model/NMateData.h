@@ -4,6 +4,8 @@
 
 #include "model/NEntityData.h"
 
+class NMessageList;
+
 extern int g_NMateDataCount;
 
 // Value texts: 1 and 2 fractions (transmission, absorption), 3 conductivity (W/m.K),
@@ -76,6 +78,18 @@ public:
     void SetPcm7Text(const NString& text) { SetPcmText(7, text); }
     void SetPcm8Text(const NString& text) { SetPcmText(8, text); }
     void SetPcm9Text(const NString& text) { SetPcmText(9, text); }
+
+    // --- Modeller members (defined in modeller/model/) --------------------
+    // Texts of the explorer's material columns; "---" where a value does not apply.
+    NString GetText1IfGlass() const;
+    NString GetText2IfGlassOrPaint() const;
+    NString GetText7IfSolid() const;
+    float GetText8Value() const;
+    NString GetListText() const;
+    NString GetListDetailText() const;
+    bool CheckMaterial(NMessageList* list) const;
+    bool CheckPropertyTexts(NMessageList* list) const;
+    void Print() const;
 
 private:
     NString m_texts[kTextCount];

@@ -205,8 +205,8 @@ float NOTypData::GetArea(int mode, int* error, NString* message) const {
     return result;
 }
 
-float NOTypData::CheckSurface() const {
-    return GetArea(0);
+float NOTypData::CheckSurface(int mode, int* error, NString* message) const {
+    return GetArea(mode, error, message);
 }
 
 void NOTypData::GetHandleIndexes(int& first, int& last) const {

@@ -11,6 +11,7 @@
 #include "model/NEntityData.h"
 
 class NGrafData;
+class NMessageList;
 
 extern int g_NOTypDataCount;
 
@@ -59,7 +60,7 @@ public:
     float GetArea(int mode, int* error = nullptr, NString* message = nullptr) const;
     // The object's measure as the converters report it: a wall's area (times its
     // multiplicity, window frames included), a volume's volume; GetArea in mode 0.
-    float CheckSurface() const;
+    float CheckSurface(int mode = 0, int* error = nullptr, NString* message = nullptr) const;
 
     // Row value 14 of the first and of the last child; outputs unchanged without children.
     // Only surfaces, regulators and gains have them: other classes print a fault line.
@@ -78,6 +79,8 @@ public:
     bool IsObjectText2N() const;
     // Object text 3 without its first no-break space (character 160).
     NString GetMultiplicityText() const;
+    // The number-of-items text as the modeller reads it: the multiplicity text.
+    NString ParseDimensionText() const { return GetMultiplicityText(); }
 
     // Orientation of a surface from its slope; false for other classes.
     bool IsDownwardSurface() const;
@@ -142,6 +145,25 @@ public:
     // head is kept as the previous one).
     void CopyValues(const NOTypData& source);
     void Assign(const NOTypData& source);
+
+    // --- Modeller members (defined in modeller/model/) --------------------
+    bool HasLinkedObject() const { return IsMirror(); }
+    // Mirror := entity; mirror source := none.
+    void SetLinkedEntity(NOTypData* entity);
+    // Value text 4 x 5, x 6 for a volume, in single precision.
+    float GetScaledText6Value() const;
+    // Object text 9 x 0.01.
+    float GetPercentValue() const;
+    NString GetSizeText() const;
+    bool IsObjectText2W() const;
+    bool ChildrenEndsMatch() const;
+    bool IsWallWithMatchingEnds() const;
+    // Variable kinds offered for a power mode (class SR only; -123 for none).
+    void GetControlVariableCodes(int mode, int& a, int& b, int& c, int& d) const;
+    bool IsPowerModeAllowed(bool flag, int mode) const;
+    bool CheckValidity(NMessageList* list);
+    void Print(const NString& title) const;
+    void PrintDimension(const NString* title) const;
 
 private:
     int m_firstChildNumber = -1;

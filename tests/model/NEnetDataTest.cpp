@@ -211,7 +211,7 @@ TEST_F(AddEnetRowTest, SetLayerMaterialBindsByNumber) {
     m_model.SetLayerMaterial(&layer, 13);
     EXPECT_EQ(layer.GetFirstEnd(), nullptr);
     EXPECT_EQ(layer.GetFirstEndNumber(), -1);
-    m_model.SetLayerMaterial(nullptr, 12);
+    m_model.SetLayerMaterial(static_cast<NEnetData*>(nullptr), 12);
 }
 
 }  // namespace
