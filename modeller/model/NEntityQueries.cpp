@@ -3,7 +3,6 @@
 // descriptors, element ends, ring-array positions and group handles.
 #include "modeller/model/NModelQueries.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "base/NMessageList.h"
