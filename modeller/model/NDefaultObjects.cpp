@@ -3,9 +3,7 @@
 // step of a new building and of a read.
 #include "modeller/model/NDefaultObjects.h"
 
-#include "base/NCodedString.h"
 #include "base/NConstants.h"
-#include "base/NVLibData.h"
 #include "model/NGrafData.h"
 #include "model/NOTypData.h"
 #include "model/NRing.h"
