@@ -78,7 +78,9 @@ struct NMetabolismRow {
     const char* value;
 };
 
-constexpr const char* kSpecificActivity = "Activit\xE9 sp\xE9" "cifique";
+constexpr const char* kSpecificActivity =
+    "Activit\xE9 sp\xE9"
+    "cifique";
 
 constexpr NMetabolismRow kMetabolisms[kMetabolismCount] = {
     {nullptr, "3.0"},  // kSpecificActivity + " 2"
@@ -105,13 +107,15 @@ enum NClothing {
     kClothingCount
 };
 
-constexpr const char* kSpecificClothing = "V\xEAture sp\xE9" "cifique";
+constexpr const char* kSpecificClothing =
+    "V\xEAture sp\xE9"
+    "cifique";
 
-constexpr const char* kTownMonths[kMonths] = {"1.5", "1.5", "1.5", "1.25", "1",    "0.75",
-                                              "0.5", "0.5", "0.75", "1",   "1.25", "1.5"};
+constexpr const char* kTownMonths[kMonths] = {"1.5", "1.5", "1.5",  "1.25", "1",    "0.75",
+                                              "0.5", "0.5", "0.75", "1",    "1.25", "1.5"};
 constexpr const char* kLightIndoorMonths[kMonths] = {"1",   "1",   "1",     "0.875", "0.75",  "0.625",
                                                      "0.5", "0.5", "0.625", "0.75",  "0.875", "1"};
-constexpr const char* kWarmIndoorMonths[kMonths] = {"1",    "1",     "1",     "1", "1", "0.875",
+constexpr const char* kWarmIndoorMonths[kMonths] = {"1",    "1",    "1",     "1", "1", "0.875",
                                                     "0.75", "0.75", "0.875", "1", "1", "1"};
 constexpr const char* kLightWorkMonths[kMonths] = {"0.8", "0.8", "0.8",   "0.725", "0.65",  "0.585",
                                                    "0.5", "0.5", "0.585", "0.65",  "0.725", "0.8"};
@@ -143,7 +147,10 @@ struct NRoomClassRow {
     NClothing clothing2;
 };
 
-constexpr const char* kSpecificRoom = "Pi\xE8" "ce type sp\xE9" "cifique";
+constexpr const char* kSpecificRoom =
+    "Pi\xE8"
+    "ce type sp\xE9"
+    "cifique";
 
 constexpr NRoomClassRow kRoomClasses[] = {
     {nullptr, kSpecificActivity1, kSpecificActivity2, kSpecificClothing1, kSpecificClothing2},  // " 2"
@@ -156,8 +163,9 @@ constexpr NRoomClassRow kRoomClasses[] = {
     {"Grands volumes bien chauff\xE9s", kRestSitting, kMediumActivity, kShorts, kLightIndoorClothing},
     {"Entrep\xF4t", kLightActivityStanding, kMediumActivity, kTownClothing, kLightWorkClothing},
     {"Cuisine", kLightActivitySitting, kMediumActivity, kLightIndoorClothing, kWarmIndoorClothing},
-    {"Couloir/Entr\xE9" "e", kLightActivityStanding, kLightActivityStanding, kLightIndoorClothing,
-     kWarmIndoorClothing},
+    {"Couloir/Entr\xE9"
+     "e",
+     kLightActivityStanding, kLightActivityStanding, kLightIndoorClothing, kWarmIndoorClothing},
     {"Commerce", kLightActivityStanding, kMediumActivity, kWarmIndoorClothing, kTownClothing},
     {"Chambre", kLightActivitySitting, kLightActivityStanding, kLightIndoorClothing, kWarmIndoorClothing},
     {"Cave/Garage/Comble", kLightActivityStanding, kMediumActivity, kLightIndoorClothing, kTownClothing},
@@ -270,7 +278,9 @@ bool AddDefaultComfortTables(NBRepData& model) {
     if (HasGroupOfSeed(model, kRoomClassGroupSeed)) return false;
     CreateGroup(model, "GRF", kTablesHandle, kMetabolismGroupSeed, NString("Metabolismes"));
     CreateGroup(model, "GRF", kTablesHandle, kClothingGroupSeed, NString("V\xEAture"));
-    CreateGroup(model, "GRF", kTablesHandle, kRoomClassGroupSeed, NString("Classes de pi\xE8" "ces"));
+    CreateGroup(model, "GRF", kTablesHandle, kRoomClassGroupSeed,
+                NString("Classes de pi\xE8"
+                        "ces"));
 
     int metabolisms[kMetabolismCount];
     for (int i = 0; i < kMetabolismCount; ++i)
@@ -296,8 +306,8 @@ bool AddDefaultComfortTables(NBRepData& model) {
 }
 
 int AddMetabolism(NBRepData& model, const NString& name, const NString& value) {
-    return AddLibraryEntry(model, kMetabolismKind, kMetabolismGroupSeed + 1, NString(), name, Repeated(value, 1),
-                           false);
+    return AddLibraryEntry(model, kMetabolismKind, kMetabolismGroupSeed + 1, NString(), name,
+                           Repeated(value, 1), false);
 }
 
 int AddClothing(NBRepData& model, const NString& name, const NString* value, const NStringArray& monthly) {
@@ -316,8 +326,8 @@ int AddRoomClass(NBRepData& model, const NString& name, const int& metabolism1, 
     numbers[1] = metabolism2;
     numbers[2] = clothing1;
     numbers[3] = clothing2;
-    return AddLibraryEntry(model, kRoomClassKind, kRoomClassGroupSeed + 1, NString(), name, NumberTexts(numbers),
-                           true);
+    return AddLibraryEntry(model, kRoomClassKind, kRoomClassGroupSeed + 1, NString(), name,
+                           NumberTexts(numbers), true);
 }
 
 // ---- Phase-change materials ----------------------------------------------------------

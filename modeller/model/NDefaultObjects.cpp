@@ -29,12 +29,27 @@ constexpr const char* kPerfectEfficiency = "Efficacit\xE9 parfaite";
 // In creation order.
 constexpr NSetPointRow kSetPoints[] = {
     {kDefaultActivity, 2, kConstantActivity, kWeatherDefaultActivity, "1"},
-    {kDefaultHeatingSetPoint, 310, "Consigne de chauffage par d\xE9" "faut", nullptr, "18"},
-    {kDefaultCoolingSetPoint, 310, "Consigne de climatisation par d\xE9" "faut", nullptr, "24"},
-    {kDefaultHumiditySetPoint, 330, "Consigne d'humidit\xE9 par d\xE9" "faut", nullptr, "50"},
-    {kDefaultAirChange, 353, "Taux de renouvellement d'air par d\xE9" "faut", nullptr, "1"},
+    {kDefaultHeatingSetPoint, 310,
+     "Consigne de chauffage par d\xE9"
+     "faut",
+     nullptr, "18"},
+    {kDefaultCoolingSetPoint, 310,
+     "Consigne de climatisation par d\xE9"
+     "faut",
+     nullptr, "24"},
+    {kDefaultHumiditySetPoint, 330,
+     "Consigne d'humidit\xE9 par d\xE9"
+     "faut",
+     nullptr, "50"},
+    {kDefaultAirChange, 353,
+     "Taux de renouvellement d'air par d\xE9"
+     "faut",
+     nullptr, "1"},
     {kDefaultPower, 700, "Puissance de 100 W", nullptr, "100"},
-    {kDefaultBlindAngle, 6, "Angle de store par d\xE9" "faut", nullptr, "45"},
+    {kDefaultBlindAngle, 6,
+     "Angle de store par d\xE9"
+     "faut",
+     nullptr, "45"},
     {kDefaultFullEfficiency, 4, kFullEfficiency, nullptr, "100"},
     {kDefaultPerfectEfficiency, 4, kPerfectEfficiency, nullptr, "100"},
     {kSteadyActivity, 2, kConstantActivity, nullptr, "1"},
@@ -49,9 +64,8 @@ struct NWeatherObject {
 constexpr NWeatherObject kWindObjects[] = {{"WIS", "Vitesse du vent"}, {"WID", "Direction du vent"}};
 
 constexpr NWeatherObject kWeatherObjects[] = {
-    {"TAI", "Temp\xE9rature d'air"},   {"HRE", "Humidit\xE9 relative"},
-    {"FDR", "Flux direct horizontal"}, {"FDF", "Flux diffus horizontal"},
-    {"AZM", "Azimut du soleil"},       {"HEI", "Hauteur du soleil"},
+    {"TAI", "Temp\xE9rature d'air"},   {"HRE", "Humidit\xE9 relative"}, {"FDR", "Flux direct horizontal"},
+    {"FDF", "Flux diffus horizontal"}, {"AZM", "Azimut du soleil"},     {"HEI", "Hauteur du soleil"},
     {"TSK", "Temp\xE9rature de ciel"},
 };
 
@@ -146,8 +160,8 @@ void AddDefaultSetPoints(NBRepData& model) {
             model.SetDefaultRef(setPoint.ref, NEntityRef(bound[i]->GetNumber(), bound[i]));
             continue;
         }
-        const NEntityRef ref = model.AddNewGraf(setPoint.kind, NBRepData::GetPowerVariableHandle(), NString(), -1,
-                                                NString(setPoint.name), NString(setPoint.value));
+        const NEntityRef ref = model.AddNewGraf(setPoint.kind, NBRepData::GetPowerVariableHandle(), NString(),
+                                                -1, NString(setPoint.name), NString(setPoint.value));
         model.SetDefaultRef(setPoint.ref, ref);
         NEntityData* variable = ref.GetEntity();
         if (!variable) continue;
@@ -188,7 +202,8 @@ bool AddDefaultSolarProtections(NBRepData& model) {
     NOTypData* group = model.FindOtypByHandle(kProtectionHandle, 2);
     if (!group) {
         NEntityRef created;
-        model.CreateNewOtyp(created, NString("GRF"), kTablesHandle, kEquipmentGroupSeed, NString("Equipements"));
+        model.CreateNewOtyp(created, NString("GRF"), kTablesHandle, kEquipmentGroupSeed,
+                            NString("Equipements"));
         for (int n = kProtectionCount; n >= 1; --n) AddSolarProtection(model, ProtectionName(n));
         return false;
     }
@@ -233,8 +248,8 @@ void AddBlindSlatVariables(NBRepData& model, NArray<int>& slots, const NString& 
         if (slots[slat.slot] != -1) continue;
         slots[slat.slot] = model
                                .AddNewGraf(slat.kind, NBRepData::GetPowerVariableHandle(),
-                                           MakeFlagText(true, false, true, true, true, false, false, false), -1,
-                                           prefix + slat.label, NString(slat.value))
+                                           MakeFlagText(true, false, true, true, true, false, false, false),
+                                           -1, prefix + slat.label, NString(slat.value))
                                .GetNumber();
     }
 }

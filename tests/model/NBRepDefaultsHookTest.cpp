@@ -30,7 +30,8 @@ void RecordingHook(NBRepData& model, NDefaultsStep step) {
 }
 
 void PrintTo(const Call& call, std::ostream* out) {
-    *out << static_cast<int>(call.step) << (call.hasCurrentObject ? " with" : " without") << " current object";
+    *out << static_cast<int>(call.step) << (call.hasCurrentObject ? " with" : " without")
+         << " current object";
 }
 
 }  // namespace

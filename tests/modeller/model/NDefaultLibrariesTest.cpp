@@ -50,8 +50,10 @@ TEST_F(NDefaultLibraries, EnergiesCarryTheirPriceAndCo2Factor) {
         ASSERT_EQ(slots.GetCount(), 2);
         EXPECT_EQ(NameOf(slots[0]), std::string(energy.name) + "_Facteur d'\xE9mission CO2");
         EXPECT_EQ(NameOf(slots[1]), std::string(energy.name) + "_Prix du kWh");
-        const NGrafData* co2 = static_cast<const NGrafData*>(model->GetEntityByNumber(kListVariables, slots[0]).GetEntity());
-        const NGrafData* price = static_cast<const NGrafData*>(model->GetEntityByNumber(kListVariables, slots[1]).GetEntity());
+        const NGrafData* co2 =
+            static_cast<const NGrafData*>(model->GetEntityByNumber(kListVariables, slots[0]).GetEntity());
+        const NGrafData* price =
+            static_cast<const NGrafData*>(model->GetEntityByNumber(kListVariables, slots[1]).GetEntity());
         EXPECT_EQ(co2->GetCodedKind(), 977);
         EXPECT_EQ(price->GetCodedKind(), 974);
         EXPECT_EQ(FirstValue(*price), energy.price);
@@ -77,7 +79,10 @@ TEST_F(NDefaultLibraries, ComfortTablesHoldTheirEntries) {
     const Group groups[] = {
         {75, "Metabolismes", 8, 651},
         {76, "V\xEAture", 9, 652},
-        {77, "Classes de pi\xE8" "ces", 15, 951},
+        {77,
+         "Classes de pi\xE8"
+         "ces",
+         15, 951},
     };
     for (const Group& group : groups) {
         SCOPED_TRACE(group.name);
@@ -93,13 +98,17 @@ TEST_F(NDefaultLibraries, ComfortTablesHoldTheirEntries) {
         std::vector<std::string> values;
     };
     const Series series[] = {
-        {"Activit\xE9 sp\xE9" "cifique 2", {"3"}},
+        {"Activit\xE9 sp\xE9"
+         "cifique 2",
+         {"3"}},
         {"Repos, couch\xE9", {"0.8"}},
         {"Tenue de ville",
          {"1.5", "1.5", "1.5", "1.25", "1", "0.75", "0.5", "0.5", "0.75", "1", "1.25", "1.5"}},
         {"Tenue d'int\xE9rieur chaude",
          {"1", "1", "1", "1", "1", "0.875", "0.75", "0.75", "0.875", "1", "1", "1"}},
-        {"V\xEAture sp\xE9" "cifique 2", std::vector<std::string>(12, "1.5")},
+        {"V\xEAture sp\xE9"
+         "cifique 2",
+         std::vector<std::string>(12, "1.5")},
         {"Nu", std::vector<std::string>(12, "0")},
     };
     for (const Series& s : series) {
@@ -116,10 +125,19 @@ TEST_F(NDefaultLibraries, RoomClassesNameTheirMetabolismsAndClothing) {
     };
     const RoomClass rooms[] = {
         {"Bureau",
-         {"Repos, assis", "Activit\xE9 l\xE9g\xE8re, assis", "Tenue de ville", "Tenue de travail l\xE9g\xE8re"}},
-        {"Pi\xE8" "ce type sp\xE9" "cifique 2",
-         {"Activit\xE9 sp\xE9" "cifique 1", "Activit\xE9 sp\xE9" "cifique 2", "V\xEAture sp\xE9" "cifique 1",
-          "V\xEAture sp\xE9" "cifique 2"}},
+         {"Repos, assis", "Activit\xE9 l\xE9g\xE8re, assis", "Tenue de ville",
+          "Tenue de travail l\xE9g\xE8re"}},
+        {"Pi\xE8"
+         "ce type sp\xE9"
+         "cifique 2",
+         {"Activit\xE9 sp\xE9"
+          "cifique 1",
+          "Activit\xE9 sp\xE9"
+          "cifique 2",
+          "V\xEAture sp\xE9"
+          "cifique 1",
+          "V\xEAture sp\xE9"
+          "cifique 2"}},
         {"Salle de bains",
          {"Activit\xE9 l\xE9g\xE8re, assis", "Activit\xE9 l\xE9g\xE8re, debout", "Nu",
           "Tenue d'int\xE9rieur l\xE9g\xE8re"}},

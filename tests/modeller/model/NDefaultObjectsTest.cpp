@@ -16,7 +16,8 @@ protected:
     std::vector<NOTypData*> ObjectsOfType(const char* typeCode) {
         std::vector<NOTypData*> found;
         for (NEntityData* entity : RingMembers(model->GetRing(kListObjects)))
-            if (entity->IsOtyp() && entity->HasTypeCode(typeCode)) found.push_back(static_cast<NOTypData*>(entity));
+            if (entity->IsOtyp() && entity->HasTypeCode(typeCode))
+                found.push_back(static_cast<NOTypData*>(entity));
         return found;
     }
 };
@@ -30,12 +31,27 @@ struct SetPointCase {
 
 const SetPointCase kSetPointCases[] = {
     {kDefaultActivity, 2, "Weather Default Activity", "1"},
-    {kDefaultHeatingSetPoint, 310, "Consigne de chauffage par d\xE9" "faut", "18"},
-    {kDefaultCoolingSetPoint, 310, "Consigne de climatisation par d\xE9" "faut", "24"},
-    {kDefaultHumiditySetPoint, 330, "Consigne d'humidit\xE9 par d\xE9" "faut", "50"},
-    {kDefaultAirChange, 353, "Taux de renouvellement d'air par d\xE9" "faut", "1"},
+    {kDefaultHeatingSetPoint, 310,
+     "Consigne de chauffage par d\xE9"
+     "faut",
+     "18"},
+    {kDefaultCoolingSetPoint, 310,
+     "Consigne de climatisation par d\xE9"
+     "faut",
+     "24"},
+    {kDefaultHumiditySetPoint, 330,
+     "Consigne d'humidit\xE9 par d\xE9"
+     "faut",
+     "50"},
+    {kDefaultAirChange, 353,
+     "Taux de renouvellement d'air par d\xE9"
+     "faut",
+     "1"},
     {kDefaultPower, 700, "Puissance de 100 W", "100"},
-    {kDefaultBlindAngle, 6, "Angle de store par d\xE9" "faut", "45"},
+    {kDefaultBlindAngle, 6,
+     "Angle de store par d\xE9"
+     "faut",
+     "45"},
     {kDefaultFullEfficiency, 4, "Efficacit\xE9 100%", "100"},
     {kDefaultPerfectEfficiency, 4, "Efficacit\xE9 parfaite", "100"},
     {kSteadyActivity, 2, "Activit\xE9 constante", "1"},
@@ -85,7 +101,8 @@ TEST_F(NDefaultObjects, SetPointsOfACompleteModelAreKeptOrBoundAgain) {
     model->ResetDefaultRefs();
     AddDefaultSetPoints(*model);
     EXPECT_EQ(LastNumber(), lastNumber);
-    for (const SetPointCase& c : kSetPointCases) EXPECT_EQ(model->GetDefaultRef(c.ref), before[c.ref]) << c.name;
+    for (const SetPointCase& c : kSetPointCases)
+        EXPECT_EQ(model->GetDefaultRef(c.ref), before[c.ref]) << c.name;
 
     // One whose variable is gone gets a new one; the others stay.
     model->RemoveEntity(before[kDefaultFullEfficiency].GetEntity());
@@ -102,11 +119,9 @@ TEST_F(NDefaultObjects, WeatherQuantitiesComeOnceWithTheWind) {
         const char* name;
     };
     const Quantity quantities[] = {
-        {"WIS", "Vitesse du vent"},          {"WID", "Direction du vent"},
-        {"TAI", "Temp\xE9rature d'air"},     {"HRE", "Humidit\xE9 relative"},
-        {"FDR", "Flux direct horizontal"},   {"FDF", "Flux diffus horizontal"},
-        {"AZM", "Azimut du soleil"},         {"HEI", "Hauteur du soleil"},
-        {"TSK", "Temp\xE9rature de ciel"},
+        {"WIS", "Vitesse du vent"},      {"WID", "Direction du vent"},      {"TAI", "Temp\xE9rature d'air"},
+        {"HRE", "Humidit\xE9 relative"}, {"FDR", "Flux direct horizontal"}, {"FDF", "Flux diffus horizontal"},
+        {"AZM", "Azimut du soleil"},     {"HEI", "Hauteur du soleil"},      {"TSK", "Temp\xE9rature de ciel"},
     };
     for (const Quantity& q : quantities) {
         SCOPED_TRACE(q.typeCode);

@@ -23,7 +23,8 @@
 inline std::vector<NGrafData*> VariablesOfHandle(NBRepData& model, int handle) {
     std::vector<NGrafData*> found;
     for (NEntityData* entity : RingMembers(model.GetRing(kListVariables)))
-        if (entity->IsGraf() && entity->GetHandle() == handle) found.push_back(static_cast<NGrafData*>(entity));
+        if (entity->IsGraf() && entity->GetHandle() == handle)
+            found.push_back(static_cast<NGrafData*>(entity));
     std::sort(found.begin(), found.end(),
               [](const NGrafData* a, const NGrafData* b) { return a->GetNumber() < b->GetNumber(); });
     return found;

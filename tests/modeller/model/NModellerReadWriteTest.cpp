@@ -24,9 +24,8 @@ class NModellerReadWrite : public NModellerDefaultsTest {
 protected:
     void SetUp() override {
         NModellerDefaultsTest::SetUp();
-        m_dir = fs::temp_directory_path() /
-                ("dorvex_" + std::to_string(getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = fs::temp_directory_path() / ("dorvex_" + std::to_string(getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -58,15 +57,24 @@ protected:
                 {"PCM", CountNamed(*model, kListMaterials, "PCM")},
                 {"equipment groups", CountNamed(*model, kListObjects, "Equipements")},
                 {"energy groups", CountNamed(*model, kListObjects, "Energies")},
-                {"heating set points", CountNamed(*model, kListVariables, "Consigne de chauffage par d\xE9" "faut")},
+                {"heating set points", CountNamed(*model, kListVariables,
+                                                  "Consigne de chauffage par d\xE9"
+                                                  "faut")},
                 {"wind speeds", CountNamed(*model, kListVariables, "Vitesse du vent")},
                 {"air temperatures", CountNamed(*model, kListVariables, "Temp\xE9rature d'air")}};
     }
     static std::map<std::string, int> Once(int airTemperatures) {
-        return {{"protections", 8},      {"energies", 6},           {"metabolisms", 8},
-                {"clothing", 9},         {"room classes", 15},      {"PCM", 1},
-                {"equipment groups", 1}, {"energy groups", 1},      {"heating set points", 1},
-                {"wind speeds", 1},      {"air temperatures", airTemperatures}};
+        return {{"protections", 8},
+                {"energies", 6},
+                {"metabolisms", 8},
+                {"clothing", 9},
+                {"room classes", 15},
+                {"PCM", 1},
+                {"equipment groups", 1},
+                {"energy groups", 1},
+                {"heating set points", 1},
+                {"wind speeds", 1},
+                {"air temperatures", airTemperatures}};
     }
 
     fs::path m_dir;
@@ -82,8 +90,8 @@ TEST_F(NModellerReadWrite, NewBuildingSettlesAtTheFirstRead) {
 
     Read(made);
     EXPECT_EQ(Count(), Once(1));
-    for (int i : {kDefaultActivity, kDefaultHeatingSetPoint, kDefaultFullEfficiency, kDefaultPerfectEfficiency,
-                  kSteadyActivity})
+    for (int i : {kDefaultActivity, kDefaultHeatingSetPoint, kDefaultFullEfficiency,
+                  kDefaultPerfectEfficiency, kSteadyActivity})
         EXPECT_FALSE(model->GetDefaultRef(i).IsEmpty()) << i;
     // The read drops the unused solar-height function and adds nothing.
     EXPECT_EQ(model->GetTable().GetRowCount(), rows - 1);
