@@ -25,31 +25,31 @@ constexpr const char* kWeatherDefaultActivity = "Weather Default Activity";
 constexpr const char* kConstantActivity = "Activit\xE9 constante";
 constexpr const char* kFullEfficiency = "Efficacit\xE9 100%";
 constexpr const char* kPerfectEfficiency = "Efficacit\xE9 parfaite";
+constexpr const char* kHeatingSetPoint =
+    "Consigne de chauffage par d\xE9"
+    "faut";
+constexpr const char* kCoolingSetPoint =
+    "Consigne de climatisation par d\xE9"
+    "faut";
+constexpr const char* kHumiditySetPoint =
+    "Consigne d'humidit\xE9 par d\xE9"
+    "faut";
+constexpr const char* kAirChange =
+    "Taux de renouvellement d'air par d\xE9"
+    "faut";
+constexpr const char* kBlindAngle =
+    "Angle de store par d\xE9"
+    "faut";
 
 // In creation order.
 constexpr NSetPointRow kSetPoints[] = {
     {kDefaultActivity, 2, kConstantActivity, kWeatherDefaultActivity, "1"},
-    {kDefaultHeatingSetPoint, 310,
-     "Consigne de chauffage par d\xE9"
-     "faut",
-     nullptr, "18"},
-    {kDefaultCoolingSetPoint, 310,
-     "Consigne de climatisation par d\xE9"
-     "faut",
-     nullptr, "24"},
-    {kDefaultHumiditySetPoint, 330,
-     "Consigne d'humidit\xE9 par d\xE9"
-     "faut",
-     nullptr, "50"},
-    {kDefaultAirChange, 353,
-     "Taux de renouvellement d'air par d\xE9"
-     "faut",
-     nullptr, "1"},
+    {kDefaultHeatingSetPoint, 310, kHeatingSetPoint, nullptr, "18"},
+    {kDefaultCoolingSetPoint, 310, kCoolingSetPoint, nullptr, "24"},
+    {kDefaultHumiditySetPoint, 330, kHumiditySetPoint, nullptr, "50"},
+    {kDefaultAirChange, 353, kAirChange, nullptr, "1"},
     {kDefaultPower, 700, "Puissance de 100 W", nullptr, "100"},
-    {kDefaultBlindAngle, 6,
-     "Angle de store par d\xE9"
-     "faut",
-     nullptr, "45"},
+    {kDefaultBlindAngle, 6, kBlindAngle, nullptr, "45"},
     {kDefaultFullEfficiency, 4, kFullEfficiency, nullptr, "100"},
     {kDefaultPerfectEfficiency, 4, kPerfectEfficiency, nullptr, "100"},
     {kSteadyActivity, 2, kConstantActivity, nullptr, "1"},
@@ -218,9 +218,10 @@ bool AddDefaultSolarProtections(NBRepData& model) {
         NArray<int> slots;
         protection->GetValueArray(slots, kSlotCount);
         // A series that is no integer list gives no slots: every one is missing.
-        for (int k = slots.GetCount(); k < kSlotCount; ++k) {
-            slots.Resize(k + 1);
-            slots[k] = -1;
+        const int held = slots.GetCount();
+        if (held < kSlotCount) {
+            slots.Resize(kSlotCount);
+            for (int k = held; k < kSlotCount; ++k) slots[k] = -1;
         }
         // Named after the protection, as at its creation: the ring order is
         // not the order of creation (the newest follows the head).
