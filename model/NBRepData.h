@@ -72,8 +72,27 @@ enum NDefaultRef {
     kDefaultCoolingSetPoint = 5,
     kDefaultHumiditySetPoint = 6,
     kDefaultAirChange = 8,
-    kDefaultRefCount = 13
+    // The modeller's two efficiencies; 9 to 12 are read by the regulators and
+    // the gain sources.
+    kDefaultFullEfficiency = 13,
+    kDefaultPerfectEfficiency = 14,
+    kDefaultRefCount = 15
 };
+
+// The points of a new building and of a read at which the defaults of the
+// program's edition come in.
+enum class NDefaultsStep {
+    SetPoints,           // both: the default activity and set points
+    NewBuildingWeather,  // a new building, once it has its exterior and its paintings
+    NewBuildingEnd,      // a new building, after its solar-height variable
+    ReadCompletion,      // a read, after its clean-up
+};
+
+class NBRepData;
+// Adds a model's defaults at one step. A model takes AddModelDefaults, the
+// converter's, until its owner installs another (the modeller does).
+using NDefaultsHook = void (*)(NBRepData& model, NDefaultsStep step);
+void AddModelDefaults(NBRepData& model, NDefaultsStep step);
 
 // Refresh modes of UpdateDataRows.
 enum NUpdateMode {
@@ -268,6 +287,11 @@ public:
                              NString& thirdText, int& code, NString& message);
 
     // --- New building ----------------------------------------------------
+    // The hook InitNewFile and ReadDataFromFile add the defaults through; null
+    // gives back AddModelDefaults. Clear keeps it.
+    void SetDefaultsHook(NDefaultsHook hook) { m_defaultsHook = hook ? hook : &AddModelDefaults; }
+    NDefaultsHook GetDefaultsHook() const { return m_defaultsHook; }
+    void AddDefaults(NDefaultsStep step) { m_defaultsHook(*this, step); }
     bool InitNewFile();
     void EnsureSoilAndMirrors();
     // objects: the head of the ring whose walls are summed.
@@ -438,6 +462,7 @@ private:
     int m_specialRows[kDvxSpecialRowCount];
     NEntityRef m_currentObject;
     NEntityRef m_defaultRefs[kDefaultRefCount];
+    NDefaultsHook m_defaultsHook = &AddModelDefaults;
     uint8_t m_optionByte = 0;
     std::unique_ptr<NDataSet> m_dataSet;
     int m_soilMaterialNumber = -1;

@@ -171,6 +171,23 @@ NEnetData* FirstElement(const NOTypData* object) {
 
 }  // namespace
 
+void AddModelDefaults(NBRepData& model, NDefaultsStep step) {
+    switch (step) {
+        case NDefaultsStep::SetPoints:
+            model.AddDefaultSetPoints();
+            break;
+        case NDefaultsStep::NewBuildingWeather:
+            model.AddDefaultWeatherVariables(false);
+            break;
+        case NDefaultsStep::ReadCompletion:
+            model.AddDefaultWeatherVariables(true);
+            break;
+        case NDefaultsStep::NewBuildingEnd:
+            // The converter's new building has nothing after its solar height.
+            break;
+    }
+}
+
 bool NBRepData::InitNewFile() {
     Clear();
     ResetDefaultRefs();
@@ -199,7 +216,7 @@ bool NBRepData::InitNewFile() {
         CreateNewOtyp(ref, NString(group.typeCode), group.handle, group.ownerHandle, NString(group.name));
 
     AddNewGraf(700, GetPowerVariableHandle(), NString(), -1, NString("Huge Power"), NString("1000000"));
-    AddDefaultSetPoints();
+    AddDefaults(NDefaultsStep::SetPoints);
 
     NEntityRef exterior;
     CreateNewOtyp(exterior, NString("VEX"), GetDefaultHandle(), 150, NString("Exterior"));
@@ -219,9 +236,11 @@ bool NBRepData::InitNewFile() {
     }
 
     AddDefaultPaintings();
-    AddDefaultWeatherVariables(false);
+    AddDefaults(NDefaultsStep::NewBuildingWeather);
     ResetFlag2UnderHandle72();
+    // The solar height: the same variable in every edition.
     AddNewGraf(270, 11, NString(), -1, NString("NoMatter"), NString("0"));
+    AddDefaults(NDefaultsStep::NewBuildingEnd);
     AddDefaultMaterials();
 
     NEntityRef mirror;

@@ -252,7 +252,7 @@ int NDvxReader::Run() {
 
     // Binds the empty default references to the file's own default variables
     // first, then adds only the missing ones.
-    m_model.AddDefaultSetPoints();
+    m_model.AddDefaults(NDefaultsStep::SetPoints);
     SetSourceHandleIndexes();
     TurnVolumesIntoVentilators();
     FixVersionFlags(version);
@@ -263,7 +263,7 @@ int NDvxReader::Run() {
     RemoveMarkedEntities(kListObjects);
     CheckCurrentReferences();
 
-    m_model.AddDefaultWeatherVariables(true);
+    m_model.AddDefaults(NDefaultsStep::ReadCompletion);
     m_model.ResetFlag2UnderHandle72();
     m_model.EnsureSoilAndMirrors();
     m_model.SetModified(false);
