@@ -79,6 +79,20 @@ enum NDefaultRef {
     kDefaultRefCount = 15
 };
 
+// One default set point of a program's edition: the reference it fills, the
+// variable's kind, name and value. An existing variable of that kind named
+// boundName (name when null) fills it instead. The default activity is renamed
+// "Weather Default Activity" once created; clearedFlags lists the flag
+// positions (bits) switched off on a new variable.
+struct NSetPointDefault {
+    int ref;
+    int kind;
+    const char* name;
+    const char* boundName;
+    const char* value;
+    unsigned clearedFlags;
+};
+
 // The points of a new building and of a read at which the defaults of the
 // program's edition come in.
 enum class NDefaultsStep {
@@ -307,6 +321,7 @@ public:
     // 73 of its kind and name ("Weather Default Activity" for the default
     // activity) when there is one, else with a new variable. Filled ones stay.
     void AddDefaultSetPoints();
+    void AddSetPoints(const NSetPointDefault* setPoints, int count);
     // Adds the seven weather objects when windOnly is false; nothing otherwise.
     // The modeller's edition first adds the wind objects when there are none.
     bool AddDefaultWeatherVariables(bool windOnly);

@@ -110,29 +110,19 @@ constexpr NLibraryMaterial kLibrary[] = {
     {"GLS", "Verre", {"1.15", "840", "2700", "0.85", "0.08", "0.9"}},
 };
 
-struct NSetPointRow {
-    int ref;
-    int kind;
-    // Name given at creation, and the name by which an existing variable is
-    // recognised as the default (they differ for the weather default activity).
-    const char* name;
-    const char* boundName;
-    const char* value;
-};
-
 constexpr const char* kWeatherDefaultActivity = "Weather Default Activity";
+constexpr unsigned kActivityFlags = 1u << 2;
 
 // In creation order.
-constexpr NSetPointRow kSetPoints[] = {
-    {kDefaultActivity, 2, "Steady Activity", kWeatherDefaultActivity, "1"},
-    {kDefaultHeatingSetPoint, 310, "Default heating set point", "Default heating set point", "18"},
-    {kDefaultCoolingSetPoint, 310, "Default cooling set point", "Default cooling set point", "24"},
-    {kDefaultHumiditySetPoint, 330, "Default relative humidity set point",
-     "Default relative humidity set point", "50"},
-    {kDefaultAirChange, 353, "Default hourly air change ", "Default hourly air change ", "1"},
-    {kDefaultPower, 700, "100 W Power", "100 W Power", "100"},
-    {kDefaultBlindAngle, 6, "Default blind angle", "Default blind angle", "45"},
-    {kSteadyActivity, 2, "Steady Activity", "Steady Activity", "1"},
+constexpr NSetPointDefault kSetPoints[] = {
+    {kDefaultActivity, 2, "Steady Activity", kWeatherDefaultActivity, "1", kActivityFlags},
+    {kDefaultHeatingSetPoint, 310, "Default heating set point", nullptr, "18", 0},
+    {kDefaultCoolingSetPoint, 310, "Default cooling set point", nullptr, "24", 0},
+    {kDefaultHumiditySetPoint, 330, "Default relative humidity set point", nullptr, "50", 0},
+    {kDefaultAirChange, 353, "Default hourly air change ", nullptr, "1", 0},
+    {kDefaultPower, 700, "100 W Power", nullptr, "100", 0},
+    {kDefaultBlindAngle, 6, "Default blind angle", nullptr, "45", 0},
+    {kSteadyActivity, 2, "Steady Activity", nullptr, "1", 0},
 };
 
 struct NWeatherObject {
@@ -420,27 +410,29 @@ bool NBRepData::UpdateObjectVariables(NOTypData* object) {
 }
 
 void NBRepData::AddDefaultSetPoints() {
-    // A file read back already holds the defaults it was written with: each
-    // empty reference is first bound to the file's variable of that kind and
-    // name, so that no read adds a second set.
-    constexpr int kCount = static_cast<int>(sizeof(kSetPoints) / sizeof(kSetPoints[0]));
-    NEntityData* bound[kCount] = {};
+    AddSetPoints(kSetPoints, static_cast<int>(sizeof(kSetPoints) / sizeof(kSetPoints[0])));
+}
+
+void NBRepData::AddSetPoints(const NSetPointDefault* setPoints, int count) {
+    // A file read back holds the defaults it was written with, but not which
+    // reference each one filled: each empty reference is first bound to the
+    // file's variable of its kind and name, so that a read adds no second set.
+    std::vector<NEntityData*> bound(static_cast<size_t>(count), nullptr);
     for (NGrafData* variable : RingMembers<NGrafData>(GetRing(kListVariables))) {
         if (variable->GetHandle() != GetPowerVariableHandle()) continue;
-        NEntityData* entity = variable;
-        for (int i = 0; i < kCount; ++i) {
-            const NSetPointRow& setPoint = kSetPoints[i];
-            if (!bound[i] && GetDefaultRef(setPoint.ref).IsEmpty() &&
-                variable->GetCodedKind() == setPoint.kind &&
-                variable->GetName().IsEqualText(setPoint.boundName)) {
-                bound[i] = entity;
+        for (int i = 0; i < count; ++i) {
+            const NSetPointDefault& setPoint = setPoints[i];
+            const char* name = setPoint.boundName ? setPoint.boundName : setPoint.name;
+            if (!bound[i] && GetDefaultRef(setPoint.ref).IsEmpty() && variable->GetCodedKind() == setPoint.kind &&
+                variable->GetName().IsEqualText(name)) {
+                bound[i] = variable;
                 break;
             }
         }
     }
 
-    for (int i = 0; i < kCount; ++i) {
-        const NSetPointRow& setPoint = kSetPoints[i];
+    for (int i = 0; i < count; ++i) {
+        const NSetPointDefault& setPoint = setPoints[i];
         if (!GetDefaultRef(setPoint.ref).IsEmpty()) continue;
         if (bound[i]) {
             SetDefaultRef(setPoint.ref, NEntityRef(bound[i]->GetNumber(), bound[i]));
@@ -449,11 +441,13 @@ void NBRepData::AddDefaultSetPoints() {
         const NEntityRef ref = AddNewGraf(setPoint.kind, GetPowerVariableHandle(), NString(), -1,
                                           NString(setPoint.name), NString(setPoint.value));
         SetDefaultRef(setPoint.ref, ref);
-        if (setPoint.ref == kDefaultActivity && ref.GetEntity()) {
-            ref.GetEntity()->SetName(NString(kWeatherDefaultActivity));
-            ref.GetEntity()->SetFlag(2, false);
-            UpdateDataRows(ref.GetEntity(), kUpdateOwnRow);
-        }
+        NEntityData* variable = ref.GetEntity();
+        if (!variable) continue;
+        const bool renamed = setPoint.ref == kDefaultActivity;
+        if (renamed) variable->SetName(NString(kWeatherDefaultActivity));
+        for (int flag = 0; flag < 9; ++flag)
+            if (setPoint.clearedFlags & (1u << flag)) variable->SetFlag(flag, false);
+        if (renamed || setPoint.clearedFlags != 0) UpdateDataRows(variable, kUpdateOwnRow);
     }
 }
 

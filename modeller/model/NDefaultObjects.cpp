@@ -11,16 +11,6 @@
 
 namespace {
 
-struct NSetPointRow {
-    int ref;
-    int kind;
-    // Name given at creation, and the name by which a file's variable is
-    // recognised as the default (they differ for the weather default activity).
-    const char* name;
-    const char* boundName;
-    const char* value;
-};
-
 constexpr const char* kWeatherDefaultActivity = "Weather Default Activity";
 constexpr const char* kConstantActivity = "Activit\xE9 constante";
 constexpr const char* kFullEfficiency = "Efficacit\xE9 100%";
@@ -41,18 +31,21 @@ constexpr const char* kBlindAngle =
     "Angle de store par d\xE9"
     "faut";
 
+constexpr unsigned kActivityFlags = 1u << 2;
+constexpr unsigned kEfficiencyFlags = (1u << 1) | (1u << 3) | (1u << 4);
+
 // In creation order.
-constexpr NSetPointRow kSetPoints[] = {
-    {kDefaultActivity, 2, kConstantActivity, kWeatherDefaultActivity, "1"},
-    {kDefaultHeatingSetPoint, 310, kHeatingSetPoint, nullptr, "18"},
-    {kDefaultCoolingSetPoint, 310, kCoolingSetPoint, nullptr, "24"},
-    {kDefaultHumiditySetPoint, 330, kHumiditySetPoint, nullptr, "50"},
-    {kDefaultAirChange, 353, kAirChange, nullptr, "1"},
-    {kDefaultPower, 700, "Puissance de 100 W", nullptr, "100"},
-    {kDefaultBlindAngle, 6, kBlindAngle, nullptr, "45"},
-    {kDefaultFullEfficiency, 4, kFullEfficiency, nullptr, "100"},
-    {kDefaultPerfectEfficiency, 4, kPerfectEfficiency, nullptr, "100"},
-    {kSteadyActivity, 2, kConstantActivity, nullptr, "1"},
+constexpr NSetPointDefault kSetPoints[] = {
+    {kDefaultActivity, 2, kConstantActivity, kWeatherDefaultActivity, "1", kActivityFlags},
+    {kDefaultHeatingSetPoint, 310, kHeatingSetPoint, nullptr, "18", 0},
+    {kDefaultCoolingSetPoint, 310, kCoolingSetPoint, nullptr, "24", 0},
+    {kDefaultHumiditySetPoint, 330, kHumiditySetPoint, nullptr, "50", 0},
+    {kDefaultAirChange, 353, kAirChange, nullptr, "1", 0},
+    {kDefaultPower, 700, "Puissance de 100 W", nullptr, "100", 0},
+    {kDefaultBlindAngle, 6, kBlindAngle, nullptr, "45", 0},
+    {kDefaultFullEfficiency, 4, kFullEfficiency, nullptr, "100", kEfficiencyFlags},
+    {kDefaultPerfectEfficiency, 4, kPerfectEfficiency, nullptr, "100", kEfficiencyFlags},
+    {kSteadyActivity, 2, kConstantActivity, nullptr, "1", 0},
 };
 
 struct NWeatherObject {
@@ -100,11 +93,6 @@ NString ProtectionName(int n) {
     return NString(kProtectionName) + NS_UNDERSCORE + NString(n);
 }
 
-NGrafData* VariableOfNumber(const NBRepData& model, int number) {
-    NEntityData* entity = model.GetEntityByNumber(kListVariables, number).GetEntity();
-    return entity && entity->IsGraf() ? static_cast<NGrafData*>(entity) : nullptr;
-}
-
 }  // namespace
 
 void InstallModellerDefaults(NBRepData& model) {
@@ -134,48 +122,7 @@ void AddModellerDefaults(NBRepData& model, NDefaultsStep step) {
 // ---- Set points ----------------------------------------------------------------
 
 void AddDefaultSetPoints(NBRepData& model) {
-    // A file read back holds the defaults it was written with, but not which
-    // reference each one filled: each empty reference is first bound to the
-    // file's variable of its kind and name, so that a read adds no second set.
-    constexpr int kCount = static_cast<int>(sizeof(kSetPoints) / sizeof(kSetPoints[0]));
-    NEntityData* bound[kCount] = {};
-    WalkRing(model.GetRing(kListVariables), [&](NEntityData* entity) {
-        if (!entity->IsGraf() || entity->GetHandle() != NBRepData::GetPowerVariableHandle()) return;
-        const int kind = static_cast<const NGrafData*>(entity)->GetCodedKind();
-        for (int i = 0; i < kCount; ++i) {
-            const NSetPointRow& setPoint = kSetPoints[i];
-            const char* name = setPoint.boundName ? setPoint.boundName : setPoint.name;
-            if (!bound[i] && model.GetDefaultRef(setPoint.ref).IsEmpty() && kind == setPoint.kind &&
-                entity->GetName().IsEqualText(name)) {
-                bound[i] = entity;
-                break;
-            }
-        }
-    });
-
-    for (int i = 0; i < kCount; ++i) {
-        const NSetPointRow& setPoint = kSetPoints[i];
-        if (!model.GetDefaultRef(setPoint.ref).IsEmpty()) continue;
-        if (bound[i]) {
-            model.SetDefaultRef(setPoint.ref, NEntityRef(bound[i]->GetNumber(), bound[i]));
-            continue;
-        }
-        const NEntityRef ref = model.AddNewGraf(setPoint.kind, NBRepData::GetPowerVariableHandle(), NString(),
-                                                -1, NString(setPoint.name), NString(setPoint.value));
-        model.SetDefaultRef(setPoint.ref, ref);
-        NEntityData* variable = ref.GetEntity();
-        if (!variable) continue;
-        if (setPoint.ref == kDefaultActivity) {
-            variable->SetName(NString(kWeatherDefaultActivity));
-            variable->SetFlag(2, false);
-            model.UpdateDataRows(variable, kUpdateOwnRow);
-        } else if (setPoint.ref == kDefaultFullEfficiency || setPoint.ref == kDefaultPerfectEfficiency) {
-            if (NGrafData* efficiency = VariableOfNumber(model, ref.GetNumber())) {
-                for (int flag : {1, 3, 4}) efficiency->SetFlag(flag, false);
-                model.UpdateDataRows(efficiency, kUpdateOwnRow);
-            }
-        }
-    }
+    model.AddSetPoints(kSetPoints, static_cast<int>(sizeof(kSetPoints) / sizeof(kSetPoints[0])));
 }
 
 // ---- Weather -------------------------------------------------------------------
