@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts Mervan in the current folder (its application folder), waits for its titled main
-# window, closes it with Escape and expects the program to end with code 0.
+# window, closes it with Escape typed into it and expects the program to end with code 0.
 set -uo pipefail
 
 mervan=$1

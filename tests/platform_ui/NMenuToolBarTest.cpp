@@ -95,6 +95,12 @@ TEST_F(MenuBar, PopupsHoldTheirEntriesInOrder) {
     EXPECT_EQ(w.commands, std::vector<int>{57665});
     ASSERT_TRUE(uitest::ShowAndWait(w));
     EXPECT_TRUE(uitest::SaveScreenshot(w, "menu_bar"));
+    // The opened popup shows the icon, the caption and its shortcut text.
+    QMenu* popup = m.Bar()->actions().front()->menu();
+    popup->popup(w.mapToGlobal(QPoint(0, m.Bar()->height())));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    EXPECT_TRUE(uitest::SaveScreenshot(*popup, "menu_popup"));
+    popup->hide();
 }
 
 TEST_F(MenuBar, ARadioGroupChecksOneItem) {
