@@ -40,13 +40,21 @@ bool NGLView::MakeCurrent() {
     return QOpenGLContext::currentContext() == context();
 }
 
-void NGLView::DoneCurrent() { doneCurrent(); }
+void NGLView::DoneCurrent() {
+    doneCurrent();
+}
 
-void NGLView::SwapBuffers() { update(); }
+void NGLView::Swap() {
+    update();
+}
 
-void NGLView::initializeGL() { OnCreateContext(); }
+void NGLView::initializeGL() {
+    OnCreateContext();
+}
 
-void NGLView::resizeGL(int width, int height) { OnResizeContext(width, height); }
+void NGLView::resizeGL(int width, int height) {
+    OnResizeContext(width, height);
+}
 
 // The frame drawn through MakeCurrent is already in the framebuffer; Qt shows it after this.
 void NGLView::paintGL() {}

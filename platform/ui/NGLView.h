@@ -1,6 +1,6 @@
 // A child view with its own OpenGL context (RGBA, double buffered, with a depth buffer and
 // neither an accumulation nor a stencil buffer) for the fixed-function GL and GLU drawing of
-// the 3D views. A frame is drawn between MakeCurrent and SwapBuffers; a paint of the window
+// the 3D views. A frame is drawn between MakeCurrent and Swap; a paint of the window
 // shows the last frame and draws nothing itself.
 #pragma once
 
@@ -20,7 +20,7 @@ public:
     bool MakeCurrent();
     void DoneCurrent();
     // Shows the frame drawn since MakeCurrent.
-    void SwapBuffers();
+    void Swap();
 
 protected:
     // The context exists and is current: the view sets its lasting state here.

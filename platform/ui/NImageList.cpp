@@ -22,8 +22,8 @@ int NImageList::AddFromFile(const std::string& path, std::optional<NColourRef> t
     }
     QPixmap pixmap = QPixmap::fromImage(image);
     if (transparent) {
-        pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(ToQColor(*transparent).rgb(),
-                                                                    Qt::MaskInColor)));
+        pixmap.setMask(
+            QBitmap::fromImage(image.createMaskFromColor(ToQColor(*transparent).rgb(), Qt::MaskInColor)));
     }
     images_.push_back(pixmap);
     return Count() - 1;
@@ -34,6 +34,8 @@ QPixmap NImageList::Pixmap(int index) const {
     return images_[static_cast<size_t>(index)];
 }
 
-QIcon NImageList::Icon(int index) const { return QIcon(Pixmap(index)); }
+QIcon NImageList::Icon(int index) const {
+    return QIcon(Pixmap(index));
+}
 
 }  // namespace platform::ui

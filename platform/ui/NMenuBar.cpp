@@ -24,7 +24,9 @@ int NMenuBar::AddPopup(std::string_view caption) {
     return static_cast<int>(popups_.size()) - 1;
 }
 
-int NMenuBar::PopupCount() const { return static_cast<int>(popups_.size()); }
+int NMenuBar::PopupCount() const {
+    return static_cast<int>(popups_.size());
+}
 
 void NMenuBar::RemovePopup(int popup) {
     if (popup < 0 || popup >= PopupCount()) return;
@@ -88,7 +90,9 @@ const NMenuBar::Item* NMenuBar::Find(int command) const {
     return it == byCommand_.end() ? nullptr : &items_[it->second];
 }
 
-bool NMenuBar::HasItem(int command) const { return Find(command) != nullptr; }
+bool NMenuBar::HasItem(int command) const {
+    return Find(command) != nullptr;
+}
 
 QAction* NMenuBar::ItemAction(int command) const {
     const Item* item = Find(command);
@@ -125,11 +129,12 @@ bool NMenuBar::IsItemChecked(int command) const {
     return item && item->action->isChecked();
 }
 
-void NMenuBar::CheckRadioItem(int command) {
+void NMenuBar::SelectRadioItem(int command) {
     const Item* chosen = Find(command);
     if (!chosen) return;
     for (const Item& item : items_) {
-        if (item.kind != NItemKind::Radio || item.popup != chosen->popup || item.group != chosen->group) continue;
+        if (item.kind != NItemKind::Radio || item.popup != chosen->popup || item.group != chosen->group)
+            continue;
         const QSignalBlocker block(item.action);
         item.action->setChecked(item.action == chosen->action);
     }

@@ -48,7 +48,7 @@ public:
     void CheckItem(int command, bool check);
     bool IsItemChecked(int command) const;
     // Checks the item and unchecks the other items of its radio group.
-    void CheckRadioItem(int command);
+    void SelectRadioItem(int command);
 
     QMenuBar* Bar() const { return bar_; }
     QAction* ItemAction(int command) const;

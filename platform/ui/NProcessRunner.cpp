@@ -53,9 +53,13 @@ bool NProcessRunner::Start(const std::string& program, const std::vector<std::st
     return true;
 }
 
-bool NProcessRunner::IsRunning() const { return process_ && process_->state() != QProcess::NotRunning; }
+bool NProcessRunner::IsRunning() const {
+    return process_ && process_->state() != QProcess::NotRunning;
+}
 
-std::string NProcessRunner::Output() const { return output_; }
+std::string NProcessRunner::Output() const {
+    return output_;
+}
 
 void NProcessRunner::Report(int exitCode, NProcessEnd end) {
     PostWindowMessage(window_, message_, static_cast<NWParam>(static_cast<intptr_t>(exitCode)), end);

@@ -19,7 +19,8 @@ namespace platform::ui {
 // Answers a tooltip request on one button with the text of the toolbar's source.
 class NToolTipFilter : public QObject {
 public:
-    NToolTipFilter(NToolBar& bar, int command, QObject* parent) : QObject(parent), bar_(bar), command_(command) {}
+    NToolTipFilter(NToolBar& bar, int command, QObject* parent)
+        : QObject(parent), bar_(bar), command_(command) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -57,8 +58,7 @@ void NToolBar::AddButton(int command, int icon, NButtonKind kind) {
     QAction* action = bar_->addAction(icons_.Icon(icon), QString());
     action->setData(command);
     action->setCheckable(kind != NButtonKind::Push);
-    QObject::connect(action, &QAction::triggered, &owner_,
-                     [this, command] { Clicked(command); });
+    QObject::connect(action, &QAction::triggered, &owner_, [this, command] { Clicked(command); });
     if (QWidget* widget = bar_->widgetForAction(action)) {
         widget->installEventFilter(new NToolTipFilter(*this, command, widget));
     }
@@ -87,7 +87,9 @@ QAction* NToolBar::ButtonAction(int command) const {
     return button ? button->action : nullptr;
 }
 
-bool NToolBar::HasButton(int command) const { return Find(command) != nullptr; }
+bool NToolBar::HasButton(int command) const {
+    return Find(command) != nullptr;
+}
 
 void NToolBar::EnableButton(int command, bool enable) {
     if (const Button* button = Find(command)) button->action->setEnabled(enable);
@@ -130,7 +132,9 @@ void NToolBar::AutoSize() {
     bar_->setGeometry(0, 0, owner_.ClientSize().width, bar_->sizeHint().height());
 }
 
-int NToolBar::Height() const { return bar_->height(); }
+int NToolBar::Height() const {
+    return bar_->height();
+}
 
 void NToolBar::SetToolTipSource(std::function<std::string(int command)> source) {
     toolTipSource_ = std::move(source);

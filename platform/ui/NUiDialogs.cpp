@@ -40,8 +40,7 @@ QString ToQtFilterEntry(const std::string& label, const std::string& patterns) {
 }  // namespace
 
 void ShowMessageBox(NWindow* owner, std::string_view text, NMessageIcon icon) {
-    QMessageBox box(ToQtIcon(icon), QApplication::applicationName(), ToQString(text), QMessageBox::Ok,
-                    owner);
+    QMessageBox box(ToQtIcon(icon), QApplication::applicationName(), ToQString(text), QMessageBox::Ok, owner);
     box.exec();
 }
 
@@ -85,8 +84,12 @@ std::optional<std::string> ChooseFileName(NWindow* owner, bool open, std::string
     return FromQString(dialog.selectedFiles().front());
 }
 
-NWaitCursor::NWaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+NWaitCursor::NWaitCursor() {
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
 
-NWaitCursor::~NWaitCursor() { QApplication::restoreOverrideCursor(); }
+NWaitCursor::~NWaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
 
 }  // namespace platform::ui

@@ -53,7 +53,9 @@ NWindowHandle RegisterMessageTarget(NMessageTarget* target) {
     return handle;
 }
 
-void UnregisterMessageTarget(NWindowHandle handle) { Registry().erase(handle); }
+void UnregisterMessageTarget(NWindowHandle handle) {
+    Registry().erase(handle);
+}
 
 bool PostWindowMessage(NWindowHandle window, unsigned message, NWParam wParam, NLParam lParam) {
     QObject* courier = Courier();

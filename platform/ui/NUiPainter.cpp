@@ -33,7 +33,9 @@ Qt::PenStyle ToQtStyle(NPenStyle style) {
     return Qt::SolidLine;
 }
 
-QRect ToQRect(const NRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+QRect ToQRect(const NRect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
 
 // An outline drawn through pixel centres so that it covers left..right-1 and top..bottom-1.
 QRect OutlineRect(const NRect& r) {
@@ -94,8 +96,7 @@ NQtPainter::NQtPainter(NMemoryBitmap& bitmap)
 NQtPainter::~NQtPainter() = default;
 
 void NQtPainter::ApplyLinePen() {
-    const NPenStyle style =
-        pen_.width > 1 && pen_.style != NPenStyle::Null ? NPenStyle::Solid : pen_.style;
+    const NPenStyle style = pen_.width > 1 && pen_.style != NPenStyle::Null ? NPenStyle::Solid : pen_.style;
     QPen pen(ToQColor(pen_.colour));
     pen.setStyle(ToQtStyle(style));
     pen.setWidth(pen_.width > 1 ? pen_.width : 0);
@@ -104,7 +105,9 @@ void NQtPainter::ApplyLinePen() {
     painter_->setPen(pen);
 }
 
-void NQtPainter::ApplyTextPen() { painter_->setPen(QPen(ToQColor(textColour_))); }
+void NQtPainter::ApplyTextPen() {
+    painter_->setPen(QPen(ToQColor(textColour_)));
+}
 
 void NQtPainter::SetPen(const NPen& pen) {
     pen_ = pen;
@@ -119,16 +122,22 @@ void NQtPainter::SetBrush(const NBrush& brush) {
     }
 }
 
-void NQtPainter::SetFont(const NFont& font) { painter_->setFont(MakeFont(font.face, font.height)); }
+void NQtPainter::SetFont(const NFont& font) {
+    painter_->setFont(MakeFont(font.face, font.height));
+}
 
-void NQtPainter::SetTextColour(NColourRef colour) { textColour_ = colour; }
+void NQtPainter::SetTextColour(NColourRef colour) {
+    textColour_ = colour;
+}
 
 void NQtPainter::SetTextBackground(bool transparent, NColourRef colour) {
     painter_->setBackgroundMode(transparent ? Qt::TransparentMode : Qt::OpaqueMode);
     painter_->setBackground(ToQColor(colour));
 }
 
-void NQtPainter::MoveTo(int x, int y) { position_ = {x, y}; }
+void NQtPainter::MoveTo(int x, int y) {
+    position_ = {x, y};
+}
 
 void NQtPainter::LineTo(int x, int y) {
     painter_->drawLine(position_.x, position_.y, x, y);
@@ -143,9 +152,11 @@ void NQtPainter::Rectangle(const NRect& rect) {
     painter_->drawRect(OutlineRect(rect));
 }
 
-void NQtPainter::Ellipse(const NRect& rect) { painter_->drawEllipse(OutlineRect(rect)); }
+void NQtPainter::Ellipse(const NRect& rect) {
+    painter_->drawEllipse(OutlineRect(rect));
+}
 
-void NQtPainter::TextOut(int x, int y, std::string_view text) {
+void NQtPainter::DrawTextAt(int x, int y, std::string_view text) {
     const QString s = ToQString(text);
     const QFontMetrics metrics(painter_->font());
     ApplyTextPen();
@@ -154,8 +165,8 @@ void NQtPainter::TextOut(int x, int y, std::string_view text) {
     ApplyLinePen();
 }
 
-void NQtPainter::DrawText(const NRect& rect, std::string_view text, NHorizontalAlign horizontal,
-                          NVerticalAlign vertical) {
+void NQtPainter::DrawAlignedText(const NRect& rect, std::string_view text, NHorizontalAlign horizontal,
+                                 NVerticalAlign vertical) {
     ApplyTextPen();
     painter_->drawText(ToQRect(rect), AlignmentFlags(horizontal, vertical), ToQString(text));
     ApplyLinePen();
@@ -177,7 +188,9 @@ NMemoryBitmap::NMemoryBitmap(int width, int height)
     image_.fill(Qt::white);
 }
 
-NColourRef NMemoryBitmap::Pixel(int x, int y) const { return FromQColor(image_.pixelColor(x, y)); }
+NColourRef NMemoryBitmap::Pixel(int x, int y) const {
+    return FromQColor(image_.pixelColor(x, y));
+}
 
 // --- NRecordingPainter
 
@@ -195,7 +208,9 @@ void NRecordingPainter::SetFont(const NFont& font) {
     calls_.push_back("font " + font.face + " " + std::to_string(font.height));
 }
 
-void NRecordingPainter::SetTextColour(NColourRef colour) { calls_.push_back("text colour " + Hex(colour)); }
+void NRecordingPainter::SetTextColour(NColourRef colour) {
+    calls_.push_back("text colour " + Hex(colour));
+}
 
 void NRecordingPainter::SetTextBackground(bool transparent, NColourRef colour) {
     calls_.push_back(transparent ? std::string("background transparent") : "background " + Hex(colour));
@@ -209,16 +224,20 @@ void NRecordingPainter::LineTo(int x, int y) {
     calls_.push_back("line " + std::to_string(x) + " " + std::to_string(y));
 }
 
-void NRecordingPainter::Rectangle(const NRect& rect) { calls_.push_back("rectangle " + RectText(rect)); }
+void NRecordingPainter::Rectangle(const NRect& rect) {
+    calls_.push_back("rectangle " + RectText(rect));
+}
 
-void NRecordingPainter::Ellipse(const NRect& rect) { calls_.push_back("ellipse " + RectText(rect)); }
+void NRecordingPainter::Ellipse(const NRect& rect) {
+    calls_.push_back("ellipse " + RectText(rect));
+}
 
-void NRecordingPainter::TextOut(int x, int y, std::string_view text) {
+void NRecordingPainter::DrawTextAt(int x, int y, std::string_view text) {
     calls_.push_back("text " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(text));
 }
 
-void NRecordingPainter::DrawText(const NRect& rect, std::string_view text, NHorizontalAlign horizontal,
-                                 NVerticalAlign vertical) {
+void NRecordingPainter::DrawAlignedText(const NRect& rect, std::string_view text, NHorizontalAlign horizontal,
+                                        NVerticalAlign vertical) {
     calls_.push_back("text in " + RectText(rect) + " " + AlignName(horizontal) + " " + AlignName(vertical) +
                      " " + std::string(text));
 }

@@ -61,9 +61,9 @@ public:
     virtual void Rectangle(const NRect& rect) = 0;
     virtual void Ellipse(const NRect& rect) = 0;
     // Text with its top-left corner at (x, y).
-    virtual void TextOut(int x, int y, std::string_view text) = 0;
-    virtual void DrawText(const NRect& rect, std::string_view text, NHorizontalAlign horizontal,
-                          NVerticalAlign vertical) = 0;
+    virtual void DrawTextAt(int x, int y, std::string_view text) = 0;
+    virtual void DrawAlignedText(const NRect& rect, std::string_view text, NHorizontalAlign horizontal,
+                                 NVerticalAlign vertical) = 0;
     virtual NSize MeasureText(std::string_view text) = 0;
     virtual void DrawBitmap(int x, int y, const NMemoryBitmap& bitmap) = 0;
 };
@@ -83,9 +83,9 @@ public:
     void LineTo(int x, int y) override;
     void Rectangle(const NRect& rect) override;
     void Ellipse(const NRect& rect) override;
-    void TextOut(int x, int y, std::string_view text) override;
-    void DrawText(const NRect& rect, std::string_view text, NHorizontalAlign horizontal,
-                  NVerticalAlign vertical) override;
+    void DrawTextAt(int x, int y, std::string_view text) override;
+    void DrawAlignedText(const NRect& rect, std::string_view text, NHorizontalAlign horizontal,
+                         NVerticalAlign vertical) override;
     NSize MeasureText(std::string_view text) override;
     void DrawBitmap(int x, int y, const NMemoryBitmap& bitmap) override;
 
@@ -126,9 +126,9 @@ public:
     void LineTo(int x, int y) override;
     void Rectangle(const NRect& rect) override;
     void Ellipse(const NRect& rect) override;
-    void TextOut(int x, int y, std::string_view text) override;
-    void DrawText(const NRect& rect, std::string_view text, NHorizontalAlign horizontal,
-                  NVerticalAlign vertical) override;
+    void DrawTextAt(int x, int y, std::string_view text) override;
+    void DrawAlignedText(const NRect& rect, std::string_view text, NHorizontalAlign horizontal,
+                         NVerticalAlign vertical) override;
     NSize MeasureText(std::string_view text) override;
     void DrawBitmap(int x, int y, const NMemoryBitmap& bitmap) override;
 

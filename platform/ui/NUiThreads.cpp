@@ -11,7 +11,9 @@ namespace platform::ui {
 
 NWorkerThread::NWorkerThread() = default;
 
-NWorkerThread::~NWorkerThread() { Wait(); }
+NWorkerThread::~NWorkerThread() {
+    Wait();
+}
 
 bool NWorkerThread::Start(std::function<void()> work) {
     if (IsRunning()) return false;
@@ -21,7 +23,9 @@ bool NWorkerThread::Start(std::function<void()> work) {
     return true;
 }
 
-bool NWorkerThread::IsRunning() const { return thread_ && !thread_->isFinished(); }
+bool NWorkerThread::IsRunning() const {
+    return thread_ && !thread_->isFinished();
+}
 
 void NWorkerThread::Wait() {
     if (!thread_) return;
@@ -42,7 +46,8 @@ void NAutoResetEvent::Set() {
 
 bool NAutoResetEvent::Wait(int milliseconds) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (!signal_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return set_; })) return false;
+    if (!signal_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return set_; }))
+        return false;
     set_ = false;
     return true;
 }

@@ -51,9 +51,13 @@ int MouseButtonBits(Qt::MouseButtons buttons) {
            (buttons & Qt::MiddleButton ? kMiddleButton : 0);
 }
 
-QRect ToQRect(const NRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+QRect ToQRect(const NRect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
 
-NRect FromQRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+NRect FromQRect(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
 
 }  // namespace
 
@@ -115,9 +119,13 @@ NWindow::~NWindow() {
     for (auto& t : timers_) delete t.second;
 }
 
-void NWindow::SetTitle(std::string_view title) { setWindowTitle(ToQString(title)); }
+void NWindow::SetTitle(std::string_view title) {
+    setWindowTitle(ToQString(title));
+}
 
-std::string NWindow::Title() const { return FromQString(windowTitle()); }
+std::string NWindow::Title() const {
+    return FromQString(windowTitle());
+}
 
 int NWindow::RunModal() {
     QPointer<NWindow> owner = owner_;
@@ -148,11 +156,17 @@ void NWindow::ShowModeless() {
     activateWindow();
 }
 
-void NWindow::MoveTo(int x, int y) { move(x, y); }
+void NWindow::MoveTo(int x, int y) {
+    move(x, y);
+}
 
-NPoint NWindow::Position() const { return {pos().x(), pos().y()}; }
+NPoint NWindow::Position() const {
+    return {pos().x(), pos().y()};
+}
 
-NSize NWindow::ClientSize() const { return {client_->width(), client_->height()}; }
+NSize NWindow::ClientSize() const {
+    return {client_->width(), client_->height()};
+}
 
 void NWindow::SetClientSize(int width, int height) {
     const int menuHeight = menuBar_ ? menuBar_->Bar()->sizeHint().height() : 0;
@@ -166,8 +180,8 @@ void NWindow::SetDialogFont(std::string_view face, int points) {
 
 NSize NWindow::DialogBaseUnits() const {
     const QFontMetrics metrics(font());
-    const int letters = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(letters / 26 + 1) / 2, metrics.height()};
 }
 
@@ -308,7 +322,7 @@ NMenuBar& NWindow::MenuBar() {
     return *menuBar_;
 }
 
-void NWindow::SetTimer(int id, int milliseconds) {
+void NWindow::StartTimer(int id, int milliseconds) {
     QTimer*& timer = timers_[id];
     if (!timer) {
         timer = new QTimer;
@@ -317,17 +331,21 @@ void NWindow::SetTimer(int id, int milliseconds) {
     timer->start(milliseconds);
 }
 
-void NWindow::KillTimer(int id) {
+void NWindow::StopTimer(int id) {
     const auto it = timers_.find(id);
     if (it == timers_.end()) return;
     delete it->second;
     timers_.erase(it);
 }
 
-void NWindow::Redraw() { client_->update(); }
+void NWindow::Redraw() {
+    client_->update();
+}
 
 // A window that has no use for an event or a message leaves it.
-NMessageResult NWindow::OnMessage(unsigned, NWParam, NLParam) { return 0; }
+NMessageResult NWindow::OnMessage(unsigned, NWParam, NLParam) {
+    return 0;
+}
 void NWindow::OnCommand(int) {}
 void NWindow::OnShow() {}
 void NWindow::OnSize(int, int) {}
@@ -335,7 +353,9 @@ void NWindow::OnPaint(NPainter&) {}
 void NWindow::OnMouse(const NMouseEvent&) {}
 void NWindow::OnTimer(int) {}
 
-bool NWindow::OnClose() { return true; }
+bool NWindow::OnClose() {
+    return true;
+}
 
 void NWindow::OnOk() {
     if (modalLoop_) {

@@ -96,8 +96,8 @@ public:
     NMenuBar& MenuBar();
 
     // A timer that calls OnTimer(id) every period; setting an id again restarts it.
-    void SetTimer(int id, int milliseconds);
-    void KillTimer(int id);
+    void StartTimer(int id, int milliseconds);
+    void StopTimer(int id);
 
     // Asks for the client area to be painted again.
     void Redraw();

@@ -102,7 +102,7 @@ TEST_F(GLView, DrawsATriangleAndShowsItAfterTheSwap) {
     EXPECT_EQ(inside[1], 0);
     EXPECT_EQ(inside[2], 0);
     EXPECT_EQ(outside[0], 0);
-    view_->SwapBuffers();
+    view_->Swap();
     view_->DoneCurrent();
 
     // What the window shows is the frame drawn above (y counts from the top there).

@@ -114,12 +114,12 @@ TEST_F(MenuBar, ARadioGroupChecksOneItem) {
 
     const int sequence[] = {14113, 14115, 14117, 14115};
     for (int chosen : sequence) {
-        m.CheckRadioItem(chosen);
+        m.SelectRadioItem(chosen);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(m.IsItemChecked(14113 + i), 14113 + i == chosen) << chosen;
     }
     // Groups are per popup; a check item keeps its own mark.
     m.CheckItem(14200, true);
-    m.CheckRadioItem(14300);
+    m.SelectRadioItem(14300);
     EXPECT_TRUE(m.IsItemChecked(14115));
     EXPECT_TRUE(m.IsItemChecked(14200));
     EXPECT_TRUE(m.IsItemChecked(14300));
@@ -133,7 +133,7 @@ TEST_F(MenuBar, ARadioGroupChecksOneItem) {
     EXPECT_TRUE(m.IsItemChecked(14200));
 
     // Unknown commands are ignored.
-    m.CheckRadioItem(9999);
+    m.SelectRadioItem(9999);
     m.CheckItem(9999, true);
     EXPECT_FALSE(m.IsItemChecked(9999));
     EXPECT_TRUE(m.IsItemChecked(14115));
@@ -158,7 +158,9 @@ TEST_F(ToolBar, ButtonsToggleCheckAndRadioRunsAndHide) {
     EXPECT_EQ(bar.Bar()->width(), 300);
     EXPECT_GE(bar.Height(), 16);
 
-    auto click = [&](int command) { QTest::mouseClick(bar.Bar()->widgetForAction(bar.ButtonAction(command)), Qt::LeftButton); };
+    auto click = [&](int command) {
+        QTest::mouseClick(bar.Bar()->widgetForAction(bar.ButtonAction(command)), Qt::LeftButton);
+    };
     click(22350);
     EXPECT_TRUE(bar.IsButtonChecked(22350));
     click(22350);
@@ -193,7 +195,10 @@ TEST_F(ToolBar, TooltipsAreAskedForWhenWanted) {
     std::vector<int> asked;
     bar.SetToolTipSource([&](int command) {
         asked.push_back(command);
-        return command == 16101 ? language : std::string("Choisir le fichier d'entr\xE9" "e");
+        return command == 16101 ? language
+                                : std::string(
+                                      "Choisir le fichier d'entr\xE9"
+                                      "e");
     });
     ASSERT_TRUE(uitest::ShowAndWait(w));
     bar.AutoSize();

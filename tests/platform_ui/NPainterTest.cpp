@@ -42,12 +42,16 @@ TEST(Painter, ShapesUseThePenOutlineAndTheBrushInside) {
         const char* what;
     };
     const Probe probes[] = {
-        {10, 10, kBlue, "outline corner"},     {29, 29, kBlue, "last outline pixel"},
+        {10, 10, kBlue, "outline corner"},
+        {29, 29, kBlue, "last outline pixel"},
         {30, 30, kWhite, "right and bottom edges excluded"},
-        {20, 20, kRed, "brush inside"},        {50, 20, kWhite, "null brush leaves the inside"},
+        {20, 20, kRed, "brush inside"},
+        {50, 20, kWhite, "null brush leaves the inside"},
         {40, 20, kBlue, "null brush keeps the outline"},
-        {80, 20, kYellow, "ellipse filled"},   {71, 11, kWhite, "ellipse corner outside"},
-        {50, 44, kBlack, "wide line"},         {50, 46, kBlack, "wide line"},
+        {80, 20, kYellow, "ellipse filled"},
+        {71, 11, kWhite, "ellipse corner outside"},
+        {50, 44, kBlack, "wide line"},
+        {50, 46, kBlack, "wide line"},
         {50, 48, kWhite, "below the line"},
     };
     for (const auto& pr : probes) {
@@ -61,8 +65,11 @@ TEST(Painter, DashedPensLeaveGapsUnlessWide) {
         int width;
         bool gaps;
     };
-    const Case cases[] = {{NPenStyle::Solid, 1, false}, {NPenStyle::Dot, 1, true}, {NPenStyle::Dash, 1, true},
-                          {NPenStyle::DashDot, 1, true}, {NPenStyle::Dot, 2, false}};
+    const Case cases[] = {{NPenStyle::Solid, 1, false},
+                          {NPenStyle::Dot, 1, true},
+                          {NPenStyle::Dash, 1, true},
+                          {NPenStyle::DashDot, 1, true},
+                          {NPenStyle::Dot, 2, false}};
     for (const auto& c : cases) {
         NMemoryBitmap bitmap(80, 10);
         {
@@ -93,9 +100,9 @@ TEST(Painter, TextIsAlignedAndTransparentTextKeepsTheBackground) {
 
     p.SetTextColour(kRed);
     p.SetTextBackground(true, kWhite);
-    p.DrawText({0, 0, 200, 40}, "Mate 1", NHorizontalAlign::Right, NVerticalAlign::Centre);
+    p.DrawAlignedText({0, 0, 200, 40}, "Mate 1", NHorizontalAlign::Right, NVerticalAlign::Centre);
     p.SetTextBackground(false, kWhite);
-    p.TextOut(2, 2, "Y");
+    p.DrawTextAt(2, 2, "Y");
 
     // Transparent text leaves the yellow around its strokes; opaque text paints its box white.
     int red = 0, white = 0, redLeftHalf = 0;
@@ -130,7 +137,7 @@ protected:
             p.SetTextBackground(true, kWhite);
             p.SetTextColour(kBlue);
             p.SetFont({"Arial", 16});
-            p.DrawText({20, 20, 120, 80}, "Mate 1", NHorizontalAlign::Centre, NVerticalAlign::Centre);
+            p.DrawAlignedText({20, 20, 120, 80}, "Mate 1", NHorizontalAlign::Centre, NVerticalAlign::Centre);
         }
         painter.DrawBitmap(0, 0, back);
     }
@@ -159,15 +166,15 @@ TEST(RecordingPainter, RecordsEveryCallInOrder) {
     p.LineTo(684, 875);
     p.Rectangle({125, 166, 684, 875});
     p.Ellipse({0, 0, 10, 10});
-    p.TextOut(110, 110, "Y");
-    p.DrawText({0, 0, 70, 120}, "TODO", NHorizontalAlign::Right, NVerticalAlign::Centre);
+    p.DrawTextAt(110, 110, "Y");
+    p.DrawAlignedText({0, 0, 70, 120}, "TODO", NHorizontalAlign::Right, NVerticalAlign::Centre);
     NMemoryBitmap bitmap(4, 3);
     p.DrawBitmap(0, 0, bitmap);
     const std::vector<std::string> expected = {
-        "pen 2 1 A8A8A8",   "brush 80FFFF",          "brush null",
+        "pen 2 1 A8A8A8",        "brush 80FFFF",       "brush null",
         "font MS Sans Serif 22", "text colour 0000FF", "background transparent",
-        "move 125 166",     "line 684 875",          "rectangle 125 166 684 875",
-        "ellipse 0 0 10 10", "text 110 110 Y",       "text in 0 0 70 120 right centre TODO",
+        "move 125 166",          "line 684 875",       "rectangle 125 166 684 875",
+        "ellipse 0 0 10 10",     "text 110 110 Y",     "text in 0 0 70 120 right centre TODO",
         "bitmap 0 0 4 3",
     };
     EXPECT_EQ(p.Calls(), expected);

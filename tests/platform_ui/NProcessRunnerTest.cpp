@@ -92,8 +92,9 @@ TEST(ProcessRunner, AnEndForAWindowThatHasGoneIsDroppedAndARunnerEndsItsProgram)
     auto runner = std::make_unique<NProcessRunner>();
     ASSERT_TRUE(runner->Start(PROCESS_PROBE, {"0"}, ".", w->Handle(), kEnded));
     w.reset();
-    QTest::qWait(300);  // the end arrives for a handle that names nothing
+    for (int i = 0; i < 500 && runner->IsRunning(); ++i) QTest::qWait(10);
     EXPECT_FALSE(runner->IsRunning());
+    QTest::qWait(20);  // the end arrives for a handle that names nothing
 
     EndWindow w2;
     ASSERT_TRUE(runner->Start("/bin/sleep", {"30"}, ".", w2.Handle(), kEnded));

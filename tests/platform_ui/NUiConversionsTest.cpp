@@ -48,7 +48,7 @@ TEST(Colours, RedIsTheLowByte) {
         int r, g, b;
     };
     const Case cases[] = {
-        {0x0000FF, 255, 0, 0}, {0x00FF00, 0, 255, 0}, {0xFF0000, 0, 0, 255},
+        {0x0000FF, 255, 0, 0},     {0x00FF00, 0, 255, 0},     {0xFF0000, 0, 0, 255},
         {0x80FFFF, 255, 255, 128}, {0xA8A8A8, 168, 168, 168}, {0x35356E, 0x6E, 0x35, 0x35},
     };
     for (const auto& c : cases) {
@@ -66,10 +66,9 @@ TEST(DialogUnits, RoundHalfAwayFromZero) {
         int units, base, divisor, pixels;
     };
     const Case cases[] = {
-        {4, 6, 4, 6},     {258, 6, 4, 387},  {1, 6, 4, 2},  // 1.5 rounds up
-        {3, 5, 4, 4},     {2, 5, 4, 3},      {70, 13, 8, 114},
-        {14, 13, 8, 23},  {-1, 6, 4, -2},    {0, 6, 4, 0},
-        {8, 96, 72, 11},  // 8 points at 96 dots per inch
+        {4, 6, 4, 6},   {258, 6, 4, 387}, {1, 6, 4, 2},  // 1.5 rounds up
+        {3, 5, 4, 4},   {2, 5, 4, 3},     {70, 13, 8, 114}, {14, 13, 8, 23},
+        {-1, 6, 4, -2}, {0, 6, 4, 0},     {8, 96, 72, 11},  // 8 points at 96 dots per inch
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DialogUnitsToPixels(c.units, c.base, c.divisor), c.pixels)

@@ -43,7 +43,8 @@ TEST(MessageBox, ShowsTheTextWithItsIconUntilOk) {
         });
         ShowMessageBox(&owner, "Le chemin de l'application contient des caract\xE8res 'blanc'", c.icon);
         EXPECT_EQ(icon, c.shown);
-        EXPECT_EQ(text, QString::fromUtf16(u"Le chemin de l'application contient des caract\u00E8res 'blanc'"));
+        EXPECT_EQ(text,
+                  QString::fromUtf16(u"Le chemin de l'application contient des caract\u00E8res 'blanc'"));
         EXPECT_EQ(title, QString("Mervan"));
         if (c.icon == NMessageIcon::Stop) {
             EXPECT_TRUE(saved);
@@ -90,7 +91,8 @@ TEST_F(FileDialog, OpenShowsTheFiltersAndGivesTheChosenFile) {
 
 TEST_F(FileDialog, SaveAddsTheDefaultExtensionAndCancelGivesNothing) {
     Answer("new_house");
-    const auto chosen = ChooseFileName(nullptr, false, "Dorvex (*.dvx)|*.dvx|", dir_.path().toStdString(), "dvx");
+    const auto chosen =
+        ChooseFileName(nullptr, false, "Dorvex (*.dvx)|*.dvx|", dir_.path().toStdString(), "dvx");
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, Path("new_house.dvx"));
     EXPECT_TRUE(saving_);

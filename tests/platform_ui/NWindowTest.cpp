@@ -147,10 +147,15 @@ TEST(WindowControls, FoundByIdWithTextStateAndCommands) {
         const char* text;
     };
     const Case cases[] = {
-        {1825, NControlKind::Button, "NBDM -> Dorvex"},   {1831, NControlKind::SunkenLabel, "Pr\xEAt"},
-        {1032, NControlKind::GroupBox, "Fichiers"},       {1001, NControlKind::Edit, "0,25"},
-        {1002, NControlKind::CheckBox, "Visible"},        {1003, NControlKind::RadioButton, "Nord"},
-        {1840, NControlKind::Label, "Fichier d'entr\xE9" "e"},
+        {1825, NControlKind::Button, "NBDM -> Dorvex"},
+        {1831, NControlKind::SunkenLabel, "Pr\xEAt"},
+        {1032, NControlKind::GroupBox, "Fichiers"},
+        {1001, NControlKind::Edit, "0,25"},
+        {1002, NControlKind::CheckBox, "Visible"},
+        {1003, NControlKind::RadioButton, "Nord"},
+        {1840, NControlKind::Label,
+         "Fichier d'entr\xE9"
+         "e"},
     };
     int top = 0;
     for (const auto& c : cases) {
@@ -207,7 +212,8 @@ TEST(WindowGeometry, ClientSizeExcludesTheMenuBarAndDialogUnitsFollowTheFont) {
     EXPECT_LE(base.width, 8);
     EXPECT_GE(base.height, 11);
     EXPECT_LE(base.height, 16);
-    EXPECT_EQ(w.DialogUnitsToPixels(NRect{4, 8, 8, 16}), (NRect{base.width, base.height, 2 * base.width, 2 * base.height}));
+    EXPECT_EQ(w.DialogUnitsToPixels(NRect{4, 8, 8, 16}),
+              (NRect{base.width, base.height, 2 * base.width, 2 * base.height}));
     // A bigger font gives bigger units.
     w.SetDialogFont("MS Sans Serif", 12);
     EXPECT_GT(w.DialogBaseUnits().height, base.height);
@@ -260,14 +266,14 @@ TEST(ModalRun, EndModalAndTheCloseBoxEndTheRun) {
 
 TEST(WindowTimers, FireUntilKilledAndRestartWhenSetAgain) {
     RecordingWindow w;
-    w.SetTimer(5, 10);
-    w.SetTimer(6, 10);
+    w.StartTimer(5, 10);
+    w.StartTimer(6, 10);
     QTRY_VERIFY_WITH_TIMEOUT(w.timers.size() >= 6, 2000);
     EXPECT_NE(std::find(w.timers.begin(), w.timers.end(), 5), w.timers.end());
     EXPECT_NE(std::find(w.timers.begin(), w.timers.end(), 6), w.timers.end());
-    w.KillTimer(5);
-    w.KillTimer(6);
-    w.KillTimer(77);
+    w.StopTimer(5);
+    w.StopTimer(6);
+    w.StopTimer(77);
     w.timers.clear();
     QTest::qWait(60);
     EXPECT_TRUE(w.timers.empty());

@@ -11,7 +11,9 @@ namespace {
 platform::ui::NGuiApplication* g_app = nullptr;
 }
 
-platform::ui::NGuiApplication& uitest::App() { return *g_app; }
+platform::ui::NGuiApplication& uitest::App() {
+    return *g_app;
+}
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
