@@ -68,6 +68,7 @@ public:
     void MoveTo(int x, int y);
     NPoint Position() const;
     NSize ClientSize() const;
+    // Sizes the window around a client area of that size, below the menu bar as it is now.
     void SetClientSize(int width, int height);
 
     // The dialog font (by default "MS Sans Serif" 8 points, taken at 96 dots per inch) and
