@@ -2,8 +2,7 @@
 
 #include "platform/ui/NGLView.h"
 
-#include "platform/ui/NWindow.h"
-
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 
@@ -31,6 +30,7 @@ NGLView::NGLView(NWindow& owner, int id) {
     setFormat(ViewFormat());
     // Frames are drawn outside paints, so the framebuffer must survive being shown.
     setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+    setMouseTracking(true);
     owner.AttachControl(id, this);
 }
 
@@ -58,5 +58,21 @@ void NGLView::resizeGL(int width, int height) {
 
 // The frame drawn through MakeCurrent is already in the framebuffer; Qt shows it after this.
 void NGLView::paintGL() {}
+
+// A view that has no use for the mouse leaves it.
+void NGLView::OnMouse(const NMouseEvent&) {}
+
+void NGLView::mousePressEvent(QMouseEvent* e) {
+    OnMouse(ToMouseEvent(NMouseAction::Down, *e));
+}
+void NGLView::mouseReleaseEvent(QMouseEvent* e) {
+    OnMouse(ToMouseEvent(NMouseAction::Up, *e));
+}
+void NGLView::mouseMoveEvent(QMouseEvent* e) {
+    OnMouse(ToMouseEvent(NMouseAction::Move, *e));
+}
+void NGLView::mouseDoubleClickEvent(QMouseEvent* e) {
+    OnMouse(ToMouseEvent(NMouseAction::DoubleClick, *e));
+}
 
 }  // namespace platform::ui

@@ -4,11 +4,11 @@
 // shows the last frame and draws nothing itself.
 #pragma once
 
+#include "platform/ui/NWindow.h"
+
 #include <QOpenGLWidget>
 
 namespace platform::ui {
-
-class NWindow;
 
 class NGLView : public QOpenGLWidget {
 public:
@@ -27,10 +27,16 @@ protected:
     virtual void OnCreateContext() = 0;
     // The view's size in pixels changed; the context is current.
     virtual void OnResizeContext(int width, int height) = 0;
+    // The mouse over the view, in the view's coordinates.
+    virtual void OnMouse(const NMouseEvent& event);
 
     void initializeGL() override;
     void resizeGL(int width, int height) override;
     void paintGL() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 }  // namespace platform::ui

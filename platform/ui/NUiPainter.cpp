@@ -77,15 +77,16 @@ std::string RectText(const NRect& r) {
 // --- NQtPainter
 
 NQtPainter::NQtPainter(QPainter& painter) : painter_(&painter) {
-    painter_->setBackgroundMode(Qt::OpaqueMode);
-    painter_->setBackground(Qt::white);
-    painter_->setBrush(Qt::white);
-    painter_->setFont(MakeFont(NFont().face, NFont().height));
-    ApplyLinePen();
+    Begin();
 }
 
 NQtPainter::NQtPainter(NMemoryBitmap& bitmap)
     : own_(std::make_unique<QPainter>(&bitmap.Image())), painter_(own_.get()) {
+    Begin();
+}
+
+// A fresh device context: black pen, white brush, opaque white text background, the dialog face.
+void NQtPainter::Begin() {
     painter_->setBackgroundMode(Qt::OpaqueMode);
     painter_->setBackground(Qt::white);
     painter_->setBrush(Qt::white);

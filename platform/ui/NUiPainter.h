@@ -90,6 +90,7 @@ public:
     void DrawBitmap(int x, int y, const NMemoryBitmap& bitmap) override;
 
 private:
+    void Begin();
     void ApplyLinePen();
     void ApplyTextPen();
     std::unique_ptr<QPainter> own_;

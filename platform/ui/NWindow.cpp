@@ -82,18 +82,20 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override { Forward(NMouseAction::DoubleClick, e); }
 
 private:
-    void Forward(NMouseAction action, QMouseEvent* e) {
-        NMouseEvent event;
-        event.action = action;
-        event.button = action == NMouseAction::Move ? kNoButton : MouseButtonBit(e->button());
-        event.buttons = MouseButtonBits(e->buttons());
-        const QPoint p = e->position().toPoint();
-        event.x = p.x();
-        event.y = p.y();
-        window_.OnMouse(event);
-    }
+    void Forward(NMouseAction action, QMouseEvent* e) { window_.OnMouse(ToMouseEvent(action, *e)); }
     NWindow& window_;
 };
+
+NMouseEvent ToMouseEvent(NMouseAction action, const QMouseEvent& e) {
+    NMouseEvent event;
+    event.action = action;
+    event.button = action == NMouseAction::Move ? kNoButton : MouseButtonBit(e.button());
+    event.buttons = MouseButtonBits(e.buttons());
+    const QPoint p = e.position().toPoint();
+    event.x = p.x();
+    event.y = p.y();
+    return event;
+}
 
 int DialogUnitsToPixels(int units, int baseUnit, int divisor) {
     const long long product = static_cast<long long>(units) * baseUnit;

@@ -15,6 +15,7 @@
 #include <string_view>
 
 class QEventLoop;
+class QMouseEvent;
 class QTimer;
 
 namespace platform::ui {
@@ -34,6 +35,9 @@ struct NMouseEvent {
     int x = 0;                // client coordinates
     int y = 0;
 };
+
+// A Qt mouse event as the windows see it.
+NMouseEvent ToMouseEvent(NMouseAction action, const QMouseEvent& event);
 
 // End codes of a modal run: Enter and Escape give these unless a window ends otherwise.
 constexpr int kModalOk = 1;

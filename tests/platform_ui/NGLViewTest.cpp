@@ -9,9 +9,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -25,6 +29,7 @@ public:
     using NGLView::NGLView;
     bool created = false;
     int width = 0, height = 0;
+    std::vector<NMouseEvent> mouse;
 
     void DrawScene() {
         glClearColor(0, 0, 0, 1);
@@ -57,6 +62,7 @@ protected:
         width = w;
         height = h;
     }
+    void OnMouse(const NMouseEvent& event) override { mouse.push_back(event); }
 };
 
 class GLView : public testing::Test {
@@ -110,6 +116,22 @@ TEST_F(GLView, DrawsATriangleAndShowsItAfterTheSwap) {
     EXPECT_EQ(frame.pixelColor(40, 139), QColor(255, 0, 0));
     EXPECT_EQ(frame.pixelColor(160, 100), QColor(0, 0, 0));
     EXPECT_TRUE(uitest::SaveScreenshot(window_, "gl_triangle"));
+}
+
+TEST_F(GLView, TheMouseOverTheViewReachesIt) {
+    QTest::mousePress(view_, Qt::RightButton, Qt::NoModifier, QPoint(30, 40));
+    const QPointF at(35, 20);
+    QMouseEvent move(QEvent::MouseMove, at, view_->mapToGlobal(at), Qt::NoButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(view_, &move);
+    ASSERT_EQ(view_->mouse.size(), 2u);
+    EXPECT_EQ(view_->mouse[0].action, NMouseAction::Down);
+    EXPECT_EQ(view_->mouse[0].button, kRightButton);
+    EXPECT_EQ(view_->mouse[1].action, NMouseAction::Move);
+    EXPECT_EQ(view_->mouse[1].buttons, kRightButton);
+    EXPECT_EQ(view_->mouse[1].x, 35);
+    EXPECT_EQ(view_->mouse[1].y, 20);
+    QTest::mouseRelease(view_, Qt::RightButton, Qt::NoModifier, QPoint(35, 20));
 }
 
 TEST_F(GLView, SelectModePickNamesTheTriangle) {

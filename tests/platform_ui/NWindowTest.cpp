@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -38,6 +39,7 @@ public:
     std::vector<Received> messages;
     std::vector<int> commands;
     std::vector<int> timers;
+    std::vector<NMouseEvent> mouse;
     int shows = 0;
     bool keepOpen = false;
 
@@ -49,6 +51,7 @@ public:
 protected:
     void OnCommand(int command) override { commands.push_back(command); }
     void OnTimer(int id) override { timers.push_back(id); }
+    void OnMouse(const NMouseEvent& event) override { mouse.push_back(event); }
     void OnShow() override { ++shows; }
     bool OnClose() override { return !keepOpen; }
 };
@@ -217,6 +220,55 @@ TEST(WindowGeometry, ClientSizeExcludesTheMenuBarAndDialogUnitsFollowTheFont) {
     // A bigger font gives bigger units.
     w.SetDialogFont("MS Sans Serif", 12);
     EXPECT_GT(w.DialogBaseUnits().height, base.height);
+}
+
+TEST(WindowMouse, ClientAreaEventsCarryTheButtonsAndClientCoordinates) {
+    RecordingWindow w;
+    w.MenuBar().AddPopup("Fichier");
+    w.SetClientSize(200, 120);
+    ASSERT_TRUE(uitest::ShowAndWait(w));
+    QWidget* client = w.ClientArea();
+    struct Case {
+        QEvent::Type type;
+        Qt::MouseButton button;
+        Qt::MouseButtons held;
+        NMouseAction action;
+        int button_, buttons;
+    };
+    const Case cases[] = {
+        {QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, NMouseAction::Down, kLeftButton,
+         kLeftButton},
+        {QEvent::MouseMove, Qt::NoButton, Qt::LeftButton | Qt::RightButton, NMouseAction::Move, kNoButton,
+         kLeftButton | kRightButton},
+        {QEvent::MouseButtonRelease, Qt::LeftButton, Qt::RightButton, NMouseAction::Up, kLeftButton,
+         kRightButton},
+        {QEvent::MouseButtonDblClick, Qt::RightButton, Qt::RightButton, NMouseAction::DoubleClick,
+         kRightButton, kRightButton},
+        {QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton, NMouseAction::Move, kNoButton, kMiddleButton},
+    };
+    int x = 10;
+    for (const auto& c : cases) {
+        const QPointF at(x, 30);
+        QMouseEvent event(c.type, at, client->mapToGlobal(at), c.button, c.held, Qt::NoModifier);
+        QCoreApplication::sendEvent(client, &event);
+        x += 15;
+    }
+    ASSERT_EQ(w.mouse.size(), std::size(cases));
+    for (size_t i = 0; i < w.mouse.size(); ++i) {
+        EXPECT_EQ(w.mouse[i].action, cases[i].action) << i;
+        EXPECT_EQ(w.mouse[i].button, cases[i].button_) << i;
+        EXPECT_EQ(w.mouse[i].buttons, cases[i].buttons) << i;
+        EXPECT_EQ(w.mouse[i].x, 10 + 15 * static_cast<int>(i));
+        EXPECT_EQ(w.mouse[i].y, 30) << "client coordinates, below the menu bar";
+    }
+    // A real click reaches the client area at the same place.
+    w.mouse.clear();
+    QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
+    ASSERT_EQ(w.mouse.size(), 2u);
+    EXPECT_EQ(w.mouse[0].action, NMouseAction::Down);
+    EXPECT_EQ(w.mouse[0].x, 50);
+    EXPECT_EQ(w.mouse[0].y, 60);
+    EXPECT_EQ(w.mouse[1].action, NMouseAction::Up);
 }
 
 TEST(ModalRun, DisablesTheOwnerOnlyAndEndsWithItsCode) {
