@@ -158,10 +158,11 @@ protected:
     void StoreKindCode(int code);
 
 private:
-    std::unique_ptr<NSolarProfile> m_profile;
-    uint8_t m_itemFlags = 0;
+    // Destroyed in the reverse order: the profile, then the map, then the table.
     NVariableArray m_variables;
     NShortArray m_map;
+    std::unique_ptr<NSolarProfile> m_profile;
+    uint8_t m_itemFlags = 0;
 };
 
 class NEquationArray : public NArray<NEquationRecord> {};

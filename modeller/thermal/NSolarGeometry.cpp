@@ -163,6 +163,7 @@ void NRectangle::Union(const NRectangle& other) {
 // ---- Time functions --------------------------------------------------------------
 
 int32_t ClampToInt(double v) {
+    if (std::isnan(v)) return 0;
     if (std::fabs(v) <= kClampLimit) return static_cast<int32_t>(v);
     return v > 0.0 ? 1000000000 : -1000000000;
 }

@@ -63,7 +63,7 @@ struct NRectangle {
     }
 };
 
-// The integer part of v when |v| <= 1e9, else +-1000000000.
+// The integer part of v when |v| <= 1e9, else +-1000000000; 0 for a NaN.
 int32_t ClampToInt(double v);
 // Days "%3d", then ":%2d" hours when unit <= 1002, minutes when <= 1001 and
 // seconds when 1000; blanks written as '0'. Negative times count as 0.

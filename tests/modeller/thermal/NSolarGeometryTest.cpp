@@ -137,6 +137,7 @@ TEST_F(SolarGeometry, ClampAndTimes) {
     const ClampCase clamps[] = {{2e9, 1000000000}, {-2e9, -1000000000}, {1e9, 1000000000},
                                 {-7.9, -7},        {123.99, 123},       {1e9 + 1, 1000000000}};
     for (const ClampCase& c : clamps) EXPECT_EQ(ClampToInt(c.v), c.result) << c.v;
+    EXPECT_EQ(ClampToInt(std::nan("")), 0);
 
     struct TimeCase {
         double seconds;
