@@ -78,7 +78,9 @@ TEST_F(ThermalEngine, InitialisedFromTheShippedBuilding) {
 
     const NOTypData* building = model->FindFirstOfType(NString("BUI"));
     ASSERT_NE(building, nullptr);
-    EXPECT_FLOAT_EQ(BuildingAzimuth, building->GetText(4).ToReal());
+    // The orientation is the building's fourth value text, 1 in this file.
+    EXPECT_STREQ(building->GetText(4).GetText(), "1");
+    EXPECT_FLOAT_EQ(BuildingAzimuth, 1.0f);
     NEntityRef gas;
     model->ExecuteGetOrder(gas, NString("CLS"), NString("GAS"));
     // The first gas material, "Air": density 1.2 and its sixth value text.
