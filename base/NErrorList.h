@@ -35,6 +35,8 @@ public:
     int GetErrorCount() const { return m_errorCount; }
     // Takes over the errors another list counted (their lines are appended apart).
     void AddErrorCount(int n);
+    // Starts the count again, as when the collected work is thrown away.
+    void ResetErrorCount() { m_errorCount = 0; }
 
     uint8_t GetPrintFlag() const { return m_print; }
     void SetPrintFlag(uint8_t on) { m_print = on; }
