@@ -354,6 +354,7 @@ void NWindow::OnSize(int, int) {}
 void NWindow::OnPaint(NPainter&) {}
 void NWindow::OnMouse(const NMouseEvent&) {}
 void NWindow::OnTimer(int) {}
+void NWindow::OnHelp() {}
 
 bool NWindow::OnClose() {
     return true;
@@ -398,6 +399,9 @@ void NWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             OnOk();
+            return;
+        case Qt::Key_F1:
+            OnHelp();
             return;
         default:
             QWidget::keyPressEvent(event);

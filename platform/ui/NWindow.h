@@ -125,6 +125,8 @@ protected:
     // Enter and Escape: a modal window ends with kModalOk or kModalCancel, another closes.
     virtual void OnOk();
     virtual void OnCancel();
+    // F1.
+    virtual void OnHelp();
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
