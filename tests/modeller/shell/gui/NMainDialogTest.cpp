@@ -16,6 +16,9 @@
 #include "NUiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 
@@ -124,6 +127,13 @@ TEST_F(NMainDialogTest, ShowsFrenchCaptionsAtTheTopLeftAndSwitchesLanguage) {
     EXPECT_EQ(status.Width(), window.ClientSize().width);
     EXPECT_LE(window.GetToolBar().GetHeight(), status.top);
     EXPECT_TRUE(uitest::SaveScreenshot(window, "main_window_french"));
+    // The language popup, with its icons and the check mark of French.
+    QMenu* languages = window.MenuBar().Bar()->actions().at(3)->menu();
+    ASSERT_NE(languages, nullptr);
+    languages->popup(window.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(languages));
+    EXPECT_TRUE(uitest::SaveScreenshot(*languages, "main_window_french_language_menu"));
+    languages->hide();
 
     window.SendCommand(14114);
     EXPECT_EQ(Popup(window, 0), "Buildings");
