@@ -16,6 +16,10 @@
 #include "NUiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QHelpEvent>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolTip>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -278,6 +282,66 @@ TEST_F(NMainDialogTest, ExitAsksBeforeLeavingAModifiedBuilding) {
     window.SendCommand(NMainDialog::kExit);
     EXPECT_FALSE(window.isVisible());
     while (!m_live.empty()) delete m_live.back();
+}
+
+// Notes the tooltip requests its toolbar reports.
+class NRecordingMainDialog : public NMainDialog {
+public:
+    platform::ui::NMessageResult OnMessage(unsigned message, platform::ui::NWParam wParam,
+                                           platform::ui::NLParam lParam) override {
+        if (message == NStandardToolBar::kToolTipAskedMessage) asked.push_back(static_cast<int>(wParam));
+        return NMainDialog::OnMessage(message, wParam, lParam);
+    }
+    std::vector<int> asked;
+};
+
+TEST_F(NMainDialogTest, TooltipsFollowTheLanguageAndTellTheWindow) {
+    NRecordingMainDialog window;
+    ASSERT_TRUE(uitest::ShowAndWait(window));
+    platform::ui::NToolBar* bar = window.GetToolBar().GetControl();
+    auto ask = [bar](int command) {
+        QWidget* button = bar->Bar()->widgetForAction(bar->ButtonAction(command));
+        QHelpEvent event(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
+        QCoreApplication::sendEvent(button, &event);
+        return platform::ui::FromQString(QToolTip::text());
+    };
+    EXPECT_EQ(ask(15105), "Conversion de fichiers");
+    window.SendCommand(14115);
+    EXPECT_EQ(ask(14113), "Fran\xE7" "ais");
+    EXPECT_EQ(ask(15101), "Neues Geb\xE4ude");
+    EXPECT_EQ(window.asked, (std::vector<int>{15105, 14113, 15101}));
+}
+
+TEST_F(NMainDialogTest, OneConverterWindowAtATime) {
+    std::vector<QPointer<platform::ui::NWindow>> built;
+    NMainDialog::SetConverterWindowFactory([&built](NMainDialog& parent) {
+        auto* converter = new platform::ui::NWindow(&parent);
+        converter->MoveTo(100, 100);
+        converter->ShowModeless();
+        built.emplace_back(converter);
+        return converter;
+    });
+    {
+        NMainDialog window;
+        ASSERT_TRUE(uitest::ShowAndWait(window));
+        window.SendCommand(NMainDialog::kConverter);
+        ASSERT_EQ(built.size(), 1u);
+        EXPECT_EQ(built[0]->Position(), (NPoint{0, 0}));
+        window.SendCommand(NMainDialog::kConverter);
+        EXPECT_EQ(built.size(), 1u);
+        EXPECT_EQ(Status(window), "Une fen\xEAtre est d\xE9j\xE0 ouverte");
+        platform::ui::SendWindowMessage(window.Handle(), NMainDialog::kConverterClosed, 1, 0);
+        EXPECT_TRUE(built[0].isNull());
+        window.SendCommand(NMainDialog::kConverter);
+        EXPECT_EQ(built.size(), 2u);
+        SetConverterCommandLine(NString("tessiv command"));
+        SetFileToOpen(NString("/data/House.dvx"));
+    }
+    NMainDialog::SetConverterWindowFactory(nullptr);
+    // The main window's end takes its converter window and empties the program-wide texts.
+    EXPECT_TRUE(built[1].isNull());
+    EXPECT_TRUE(GetConverterCommandLine().IsEmpty());
+    EXPECT_TRUE(GetFileToOpen().IsEmpty());
 }
 
 }  // namespace
