@@ -28,6 +28,7 @@ public:
     static constexpr int kFirstLanguage = 14113;
     static constexpr int kLanguageCount = 5;
     // Private messages.
+    // lParam: the closing window as an NOpenBuildingWindow pointer.
     static constexpr unsigned kBuildingClosed = 1448;
     static constexpr unsigned kReadFileAgain = 1451;
     static constexpr unsigned kBuildingHelp = 1453;

@@ -378,7 +378,8 @@ void NWindow::OnCancel() {
 
 void NWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    OnShow();
+    // The window system maps a window again after it was minimised: that is no showing.
+    if (!event->spontaneous()) OnShow();
 }
 
 void NWindow::closeEvent(QCloseEvent* event) {

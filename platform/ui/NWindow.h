@@ -115,6 +115,7 @@ public:
 
 protected:
     virtual void OnCommand(int command);
+    // Each time the program shows the window (not when it comes back from being minimised).
     virtual void OnShow();
     virtual void OnSize(int width, int height);
     // Returns false to keep the window open.

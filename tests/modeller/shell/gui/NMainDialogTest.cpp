@@ -243,12 +243,12 @@ TEST_F(NMainDialogTest, OpensCascadesReReadsAndRemovesBuildingWindows) {
 
     // A closing window leaves the list; one that was never listed is deleted all the same.
     platform::ui::SendWindowMessage(window.Handle(), NMainDialog::kBuildingClosed, 1,
-                                    reinterpret_cast<platform::ui::NLParam>(house));
+                                    reinterpret_cast<platform::ui::NLParam>(static_cast<NOpenBuildingWindow*>(house)));
     EXPECT_EQ(m_live.size(), 3u);
     EXPECT_EQ(window.GetWindowList().GetCount(), 3);
     auto* stranger = new NFakeBuilding(NString(), {}, m_live);
     platform::ui::SendWindowMessage(window.Handle(), NMainDialog::kBuildingClosed, 1,
-                                    reinterpret_cast<platform::ui::NLParam>(stranger));
+                                    reinterpret_cast<platform::ui::NLParam>(static_cast<NOpenBuildingWindow*>(stranger)));
     EXPECT_EQ(m_live.size(), 3u);
     EXPECT_EQ(window.GetWindowList().GetCount(), 3);
     while (!m_live.empty()) delete m_live.back();
