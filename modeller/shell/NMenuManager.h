@@ -5,7 +5,6 @@
 // menu entry and on its toolbar button together.
 #pragma once
 
-#include "base/NArrays.h"
 #include "base/NString.h"
 
 #include <vector>

@@ -203,6 +203,10 @@ TEST_F(NMainDialogTest, WindowsStillToComeSayTheyAreNotBuiltYet) {
         platform::ui::SendWindowMessage(window.Handle(), message, 15502, 0);
         EXPECT_EQ(Status(window), notBuilt) << message;
     }
+    // F1 asks for the main help topic.
+    window.SendCommand(14113);
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_EQ(Status(window), notBuilt);
     // Accepted without effect.
     window.SendCommand(14113);
     for (int command : {15102, 15103, 15106, 15107}) window.SendCommand(command);
