@@ -21,6 +21,8 @@ constexpr int kDummyPopups = 5;
 // The main window's client size in dialog units.
 constexpr platform::ui::NRect kClientUnits = {0, 0, 258, 70};
 constexpr int kStatusLineHeight = 22;
+// The program's icon: the building.
+constexpr int kProgramIcon = 22;
 
 const char* const kPopupKeys[NMenuManager::kPopupKeyCount] = {
     "MEN_MRV_BUILDINGS", "MEN_MRV_TOOLS", "MEN_APP_HELP", "MEN_APP_LANG", "", "", "", "", "",
@@ -79,6 +81,7 @@ void NMainDialog::SetConverterWindowFactory(NConverterWindowFactory factory) {
 
 NMainDialog::NMainDialog() : m_menu(kDummyPopups) {
     SetTitle(kProductName);
+    SetIcon(GetLargeIcons(), kProgramIcon);
     AddControl(kStatusLine, platform::ui::NControlKind::SunkenLabel, {}, "");
     const platform::ui::NRect client = DialogUnitsToPixels(kClientUnits);
     Initialise();

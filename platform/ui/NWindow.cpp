@@ -2,6 +2,7 @@
 
 #include "platform/ui/NWindow.h"
 
+#include "platform/ui/NImageList.h"
 #include "platform/ui/NMenuBar.h"
 #include "platform/ui/NUiFont.h"
 #include "platform/ui/NUiPainter.h"
@@ -127,6 +128,10 @@ void NWindow::SetTitle(std::string_view title) {
 
 std::string NWindow::Title() const {
     return FromQString(windowTitle());
+}
+
+void NWindow::SetIcon(const NImageList& icons, int index) {
+    setWindowIcon(icons.Icon(index));
 }
 
 int NWindow::RunModal() {

@@ -20,6 +20,7 @@ class QTimer;
 
 namespace platform::ui {
 
+class NImageList;
 class NMenuBar;
 class NPainter;
 
@@ -60,6 +61,8 @@ public:
 
     void SetTitle(std::string_view title);
     std::string Title() const;
+    // The window's icon: a picture of the list.
+    void SetIcon(const NImageList& icons, int index);
 
     // Shows the window and runs until EndModal, with the owner disabled; returns the code.
     int RunModal();

@@ -119,6 +119,7 @@ TEST_F(NMainDialogTest, ShowsFrenchCaptionsAtTheTopLeftAndSwitchesLanguage) {
     NMainDialog window;
     ASSERT_TRUE(uitest::ShowAndWait(window));
     EXPECT_EQ(window.Title(), "Mervan");
+    EXPECT_FALSE(window.windowIcon().isNull());
     EXPECT_EQ(window.Position(), (NPoint{0, 0}));
     EXPECT_EQ(Popup(window, 0), "B\xE2timents");
     EXPECT_EQ(window.MenuBar().PopupCount(), 4);
