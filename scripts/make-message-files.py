@@ -124,6 +124,15 @@ KEY_TEXTS = [
                   "Parte convectiva")),
     ("DAT_ENRJ", ("\xc9nergie", "Energy", "Energie", "Energia", "Energ\xeda")),
     ("DAT_EFFI", ("Rendement", "Efficiency", "Wirkungsgrad", "Rendimento", "Rendimiento")),
+    # Main window: status text of the windows still to come, question before leaving.
+    ("MSG_WINDOW_NOT_BUILT_YET", ("Cette fen\xeatre n'est pas encore construite", "This window is not built yet",
+                                  "Dieses Fenster ist noch nicht gebaut", "Questa finestra non \xe8 ancora costruita",
+                                  "Esta ventana a\xfan no est\xe1 construida")),
+    ("MSG_LEAVE_WITHOUT_SAVING", ("Un b\xe2timent est modifi\xe9. Quitter sans enregistrer ?",
+                                  "A building is modified. Leave without saving?",
+                                  "Ein Geb\xe4ude ist ge\xe4ndert. Ohne Speichern beenden?",
+                                  "Un edificio \xe8 modificato. Uscire senza salvare?",
+                                  "Un edificio est\xe1 modificado. \xbfSalir sin guardar?")),
 ]
 
 LANGUAGE_NAMES = ("Fran\xe7ais", "English", "Deutsch", "Italiano", "Espa\xf1ol")

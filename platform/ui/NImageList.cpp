@@ -29,6 +29,13 @@ int NImageList::AddFromFile(const std::string& path, std::optional<NColourRef> t
     return Count() - 1;
 }
 
+int NImageList::AddBlank(NColourRef colour, std::optional<NColourRef> transparent) {
+    QPixmap pixmap(size_, size_);
+    pixmap.fill(transparent && *transparent == colour ? QColor(Qt::transparent) : ToQColor(colour));
+    images_.push_back(pixmap);
+    return Count() - 1;
+}
+
 QPixmap NImageList::Pixmap(int index) const {
     if (index < 0 || index >= Count()) return QPixmap();
     return images_[static_cast<size_t>(index)];

@@ -24,6 +24,9 @@ public:
     // of the transparent colour, when one is given, become see-through. Returns the new index,
     // or -1 with nothing added when the file cannot be read as a picture.
     int AddFromFile(const std::string& path, std::optional<NColourRef> transparent);
+    // Appends a picture of one colour (see-through when it is the transparent colour), for an
+    // icon whose files are all missing, so that later icons keep their indexes.
+    int AddBlank(NColourRef colour, std::optional<NColourRef> transparent);
 
     QPixmap Pixmap(int index) const;
     QIcon Icon(int index) const;

@@ -44,6 +44,13 @@ void ShowMessageBox(NWindow* owner, std::string_view text, NMessageIcon icon) {
     box.exec();
 }
 
+bool AskYesNo(NWindow* owner, std::string_view text) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), ToQString(text),
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::vector<std::pair<std::string, std::string>> ParseFileFilter(std::string_view filter) {
     std::vector<std::string> parts;
     size_t start = 0;

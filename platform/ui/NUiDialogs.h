@@ -18,6 +18,9 @@ enum class NMessageIcon { Stop, Error, Warning, Information };
 // A modal box with the text, the icon and an OK button, titled with the program's name.
 void ShowMessageBox(NWindow* owner, std::string_view text, NMessageIcon icon);
 
+// A modal question with Yes and No buttons, titled with the program's name; true for Yes.
+bool AskYesNo(NWindow* owner, std::string_view text);
+
 // A filter list in the form "Label (*.ext)|*.ext|Label 2 (*.b)|*.b|" as (label, patterns)
 // pairs, up to the first empty label, which ends the list.
 std::vector<std::pair<std::string, std::string>> ParseFileFilter(std::string_view filter);

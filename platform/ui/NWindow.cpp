@@ -2,6 +2,7 @@
 
 #include "platform/ui/NWindow.h"
 
+#include "platform/ui/NImageList.h"
 #include "platform/ui/NMenuBar.h"
 #include "platform/ui/NUiFont.h"
 #include "platform/ui/NUiPainter.h"
@@ -127,6 +128,10 @@ void NWindow::SetTitle(std::string_view title) {
 
 std::string NWindow::Title() const {
     return FromQString(windowTitle());
+}
+
+void NWindow::SetIcon(const NImageList& icons, int index) {
+    setWindowIcon(icons.Icon(index));
 }
 
 int NWindow::RunModal() {
@@ -354,6 +359,7 @@ void NWindow::OnSize(int, int) {}
 void NWindow::OnPaint(NPainter&) {}
 void NWindow::OnMouse(const NMouseEvent&) {}
 void NWindow::OnTimer(int) {}
+void NWindow::OnHelp() {}
 
 bool NWindow::OnClose() {
     return true;
@@ -377,7 +383,8 @@ void NWindow::OnCancel() {
 
 void NWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    OnShow();
+    // The window system maps a window again after it was minimised: that is no showing.
+    if (!event->spontaneous()) OnShow();
 }
 
 void NWindow::closeEvent(QCloseEvent* event) {
@@ -398,6 +405,9 @@ void NWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             OnOk();
+            return;
+        case Qt::Key_F1:
+            OnHelp();
             return;
         default:
             QWidget::keyPressEvent(event);

@@ -20,6 +20,7 @@ class QTimer;
 
 namespace platform::ui {
 
+class NImageList;
 class NMenuBar;
 class NPainter;
 
@@ -60,6 +61,8 @@ public:
 
     void SetTitle(std::string_view title);
     std::string Title() const;
+    // The window's icon: a picture of the list.
+    void SetIcon(const NImageList& icons, int index);
 
     // Shows the window and runs until EndModal, with the owner disabled; returns the code.
     int RunModal();
@@ -115,6 +118,7 @@ public:
 
 protected:
     virtual void OnCommand(int command);
+    // Each time the program shows the window (not when it comes back from being minimised).
     virtual void OnShow();
     virtual void OnSize(int width, int height);
     // Returns false to keep the window open.
@@ -125,6 +129,8 @@ protected:
     // Enter and Escape: a modal window ends with kModalOk or kModalCancel, another closes.
     virtual void OnOk();
     virtual void OnCancel();
+    // F1.
+    virtual void OnHelp();
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

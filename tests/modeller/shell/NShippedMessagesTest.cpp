@@ -21,6 +21,8 @@ const char* const kKeys[] = {
     "MIS_APP_NONAME", "MEN_CNV_TITLE", "MEN_CNV_IDLE", "MEN_APP_FILT", "MSG_A_WINDOW_IS_ALREADY_OPEN",
     "MSG_NO_SELECTED_FILE", "MSG_CNV_NAME_OF_CONVERTER_FILE", "MSG_FILE_CANT_BE_VIEWED",
     "MSG_NOT_AVAILABLE_IN_VERSION",
+    // Main window: windows still to come, leaving with a modified building.
+    "MSG_WINDOW_NOT_BUILT_YET", "MSG_LEAVE_WITHOUT_SAVING",
     // Surface and equipment dialogs.
     "DAT_IDEN", "DAT_NAME", "DAT_NBIT", "DAT_STAT", "DAT_STON", "DAT_STOF", "DAT_SRON", "DAT_SROF", "DAT_INIT",
     "DAT_ORIE", "DAT_AZIM", "DAT_INCL", "DAT_CEIL", "DAT_VERT", "DAT_FLOO", "DAT_OTHE", "DAT_NREL", "DAT_VOL1",
