@@ -26,7 +26,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -116,6 +119,7 @@ public:
     NEntityData* GetRing(int i) const { return i >= 0 && i < kFamilyCount ? m_rings[i] : nullptr; }
     void SetRing(int i, NEntityData* head) {
         if (i >= 0 && i < kFamilyCount) m_rings[i] = head;
+        if (i == kListObjects) m_objectIndexValid = false;
     }
     uint8_t GetFamilyFlag(int i) const { return i >= 0 && i < kFamilyCount ? m_familyFlags[i] : 0; }
     void SetFamilyFlag(int i, uint8_t value) {
@@ -196,6 +200,19 @@ public:
     // rings, in ring order.
     void IndexEntity(NEntityData* entity);
     void UnindexEntity(NEntityData* entity);
+
+    // --- Index of the objects ring ---------------------------------------
+    // The members of the objects ring are also held by handle, by owner
+    // handle and by type code, each group in ring order, so that "the first
+    // of the ring with ..." needs no walk. AppendToFamilyList files an entity,
+    // deleting it or UnindexEntity takes it out, and its setters of handle,
+    // owner handle and key refile it; after SetRing the index is rebuilt
+    // from the ring at the next look-up.
+    void RefileObject(NEntityData* entity);
+    void RemoveFromObjectIndex(NEntityData* entity);
+    // First member of the objects ring, in ring order, of that type code
+    // that the test accepts; null when none.
+    NEntityData* FindObjectOfType(const char* typeCode, const std::function<bool(NEntityData*)>& test) const;
 
     // --- Look-ups --------------------------------------------------------
     NEntityRef GetEntityByNumber(int list, int number) const;
@@ -355,8 +372,21 @@ public:
     int ReadDataFromFile(const NString& fileName, NString& errorText);
 
 private:
-    // Empties the index by number (Clear).
+    // Empties the index by number and the index of the objects ring (Clear).
     void ClearIndex();
+    void UnindexNumber(NEntityData* entity);
+
+    // Where an entity of the objects ring is filed; ranks grow along the ring.
+    struct NObjectPlace {
+        int64_t rank;
+        int handle;
+        int ownerHandle;
+        std::string typeCode;
+    };
+    using NRankedEntities = std::map<int64_t, NEntityData*>;
+    void FileObject(NEntityData* entity, int64_t rank) const;
+    void ClearObjectIndex() const;
+    void EnsureObjectIndex() const;
     // Takes an entity about to be deleted out of the index, the marked list,
     // the current object and the default references.
     void ForgetEntity(NEntityData* entity);
@@ -391,6 +421,14 @@ private:
     // and the number each indexed entity was filed under.
     std::unordered_multimap<int, NEntityData*> m_byNumber;
     std::unordered_map<const NEntityData*, int> m_indexedNumber;
+    // The index of the objects ring: the head ranks lowest, entities linked
+    // after it rank below all others (m_frontRank counts down).
+    mutable bool m_objectIndexValid = true;
+    mutable int64_t m_frontRank = 0;
+    mutable std::unordered_map<const NEntityData*, NObjectPlace> m_objectPlaces;
+    mutable std::unordered_map<int, NRankedEntities> m_objectsByHandle;
+    mutable std::unordered_map<int, NRankedEntities> m_objectsByOwnerHandle;
+    mutable std::unordered_map<std::string, NRankedEntities> m_objectsByType;
 };
 
 // Raised by every model constructed, lowered by every model destroyed.

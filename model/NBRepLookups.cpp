@@ -48,6 +48,42 @@ const TypeCodeList kTypeCodeLists[] = {
 
 const NString kVariableDesignator("VARI");
 
+// The type code as HasTypeCode compares it: the key's characters 3 to 5, as many as there are.
+std::string TypeCodeOf(const NEntityData* entity) {
+    const NString& key = entity->GetKey();
+    const int n = key.GetLength() - 3;
+    return n <= 0 ? std::string() : std::string(key.GetText() + 3, static_cast<size_t>(n < 3 ? n : 3));
+}
+
+// The group of an index, null when the key has none.
+template <class Map, class Key>
+const std::map<int64_t, NEntityData*>* GroupOf(const Map& index, const Key& key) {
+    const auto found = index.find(key);
+    return found == index.end() ? nullptr : &found->second;
+}
+
+template <class Map, class Key>
+void FileUnder(Map& index, const Key& key, int64_t rank, NEntityData* entity) {
+    index[key][rank] = entity;
+}
+
+template <class Map, class Key>
+void UnfileFrom(Map& index, const Key& key, int64_t rank) {
+    const auto found = index.find(key);
+    if (found == index.end()) return;
+    found->second.erase(rank);
+    if (found->second.empty()) index.erase(found);
+}
+
+// First member of a group, in ring order, that the test accepts.
+template <class Test>
+NEntityData* FirstOfGroup(const std::map<int64_t, NEntityData*>* group, Test test) {
+    if (!group) return nullptr;
+    for (const auto& member : *group)
+        if (test(member.second)) return member.second;
+    return nullptr;
+}
+
 }  // namespace
 
 int GetListIndexOfTypeCode(const NString& typeCode) {
@@ -72,7 +108,7 @@ void NBRepData::IndexEntity(NEntityData* entity) {
     const auto known = m_indexedNumber.find(entity);
     if (known != m_indexedNumber.end()) {
         if (known->second == entity->GetNumber()) return;
-        UnindexEntity(entity);
+        UnindexNumber(entity);
     }
     m_byNumber.emplace(entity->GetNumber(), entity);
     m_indexedNumber.emplace(entity, entity->GetNumber());
@@ -81,6 +117,11 @@ void NBRepData::IndexEntity(NEntityData* entity) {
 
 void NBRepData::UnindexEntity(NEntityData* entity) {
     if (!entity) return;
+    UnindexNumber(entity);
+    RemoveFromObjectIndex(entity);
+}
+
+void NBRepData::UnindexNumber(NEntityData* entity) {
     const auto known = m_indexedNumber.find(entity);
     if (known == m_indexedNumber.end()) return;
     auto range = m_byNumber.equal_range(known->second);
@@ -98,6 +139,79 @@ void NBRepData::ClearIndex() {
     for (auto& entry : m_indexedNumber) const_cast<NEntityData*>(entry.first)->m_indexOwner = nullptr;
     m_indexedNumber.clear();
     m_byNumber.clear();
+    ClearObjectIndex();
+    m_objectIndexValid = true;
+}
+
+// ---- Index of the objects ring ------------------------------------------------
+
+void NBRepData::FileObject(NEntityData* entity, int64_t rank) const {
+    NObjectPlace place{rank, entity->GetHandle(), entity->GetOwnerHandle(), TypeCodeOf(entity)};
+    FileUnder(m_objectsByHandle, place.handle, rank, entity);
+    FileUnder(m_objectsByOwnerHandle, place.ownerHandle, rank, entity);
+    FileUnder(m_objectsByType, place.typeCode, rank, entity);
+    m_objectPlaces[entity] = std::move(place);
+    entity->m_objectIndexOwner = const_cast<NBRepData*>(this);
+}
+
+void NBRepData::RemoveFromObjectIndex(NEntityData* entity) {
+    if (!entity) return;
+    const auto found = m_objectPlaces.find(entity);
+    if (found == m_objectPlaces.end()) return;
+    const NObjectPlace& place = found->second;
+    UnfileFrom(m_objectsByHandle, place.handle, place.rank);
+    UnfileFrom(m_objectsByOwnerHandle, place.ownerHandle, place.rank);
+    UnfileFrom(m_objectsByType, place.typeCode, place.rank);
+    m_objectPlaces.erase(found);
+    entity->m_objectIndexOwner = nullptr;
+}
+
+void NBRepData::RefileObject(NEntityData* entity) {
+    const auto found = m_objectPlaces.find(entity);
+    if (found == m_objectPlaces.end()) return;
+    NObjectPlace& place = found->second;
+    if (place.handle != entity->GetHandle()) {
+        UnfileFrom(m_objectsByHandle, place.handle, place.rank);
+        place.handle = entity->GetHandle();
+        FileUnder(m_objectsByHandle, place.handle, place.rank, entity);
+    }
+    if (place.ownerHandle != entity->GetOwnerHandle()) {
+        UnfileFrom(m_objectsByOwnerHandle, place.ownerHandle, place.rank);
+        place.ownerHandle = entity->GetOwnerHandle();
+        FileUnder(m_objectsByOwnerHandle, place.ownerHandle, place.rank, entity);
+    }
+    std::string typeCode = TypeCodeOf(entity);
+    if (place.typeCode != typeCode) {
+        UnfileFrom(m_objectsByType, place.typeCode, place.rank);
+        place.typeCode = std::move(typeCode);
+        FileUnder(m_objectsByType, place.typeCode, place.rank, entity);
+    }
+}
+
+void NBRepData::ClearObjectIndex() const {
+    for (auto& entry : m_objectPlaces) const_cast<NEntityData*>(entry.first)->m_objectIndexOwner = nullptr;
+    m_objectPlaces.clear();
+    m_objectsByHandle.clear();
+    m_objectsByOwnerHandle.clear();
+    m_objectsByType.clear();
+    m_frontRank = 0;
+}
+
+void NBRepData::EnsureObjectIndex() const {
+    if (m_objectIndexValid) return;
+    ClearObjectIndex();
+    int64_t rank = 0;
+    WalkRing(m_rings[kListObjects], [&](NEntityData* e) {
+        FileObject(e, rank == 0 ? INT64_MIN : rank);
+        ++rank;
+    });
+    m_objectIndexValid = true;
+}
+
+NEntityData* NBRepData::FindObjectOfType(const char* typeCode,
+                                         const std::function<bool(NEntityData*)>& test) const {
+    EnsureObjectIndex();
+    return FirstOfGroup(GroupOf(m_objectsByType, std::string(typeCode ? typeCode : "")), test);
 }
 
 // ---- Look-ups -------------------------------------------------------------------
@@ -160,6 +274,11 @@ NEntityRef NBRepData::GetEntityByNameInAnyList(const NString& name, int n) const
 NEntityRef NBRepData::GetEntityByCode(int list, const NString& code, int n) const {
     if (list == -1) list = GetListIndexOfTypeCode(code);
     if (list == -1) return NEntityRef();
+    if (list == kListObjects) {
+        int count = 0;
+        NEntityData* found = FindObjectOfType(code.GetText(), [&](NEntityData*) { return ++count == n; });
+        return found ? NEntityRef(found->GetNumber(), found) : NEntityRef();
+    }
     return FindNthInRing(GetRing(list), n,
                          [&code](NEntityData* e) { return e->HasTypeCode(code.GetText()); });
 }
@@ -182,9 +301,9 @@ NEntityRef NBRepData::FindEntity(int list, const NString& designator, const NStr
 NOTypData* NBRepData::FindOtypByHandle(int handle, int mode) const {
     if (mode == 0 && handle == 1) return nullptr;
     const bool byOwner = mode == 0 || mode == 2;
-    NEntityData* found = FindInRing(m_rings[kListObjects], [=](NEntityData* e) {
-        return (byOwner ? e->GetOwnerHandle() : e->GetHandle()) == handle && dynamic_cast<NOTypData*>(e);
-    });
+    EnsureObjectIndex();
+    NEntityData* found = FirstOfGroup(GroupOf(byOwner ? m_objectsByOwnerHandle : m_objectsByHandle, handle),
+                                      [](NEntityData* e) { return dynamic_cast<NOTypData*>(e) != nullptr; });
     return static_cast<NOTypData*>(found);
 }
 
@@ -201,9 +320,9 @@ bool NBRepData::GetVolumeOwnerSR(NOTypData* object, NOTypData*& owner) const {
     if (!object || !object->IsVIN() || object->IsMirror()) return false;
     // Only the first object filed under the volume's group counts; the walk
     // stops there instead of collecting the whole group.
-    const int handle = object->GetOwnerHandle();
-    NOTypData* first = static_cast<NOTypData*>(
-        FindInRing(m_rings[kListObjects], [handle](NEntityData* e) { return e->GetHandle() == handle; }));
+    EnsureObjectIndex();
+    NOTypData* first = static_cast<NOTypData*>(FirstOfGroup(GroupOf(m_objectsByHandle, object->GetOwnerHandle()),
+                                                            [](NEntityData*) { return true; }));
     if (!first) return false;
     owner = first;
     return first->IsClassSR() && first->GetKindNumber() == 5;
@@ -212,6 +331,14 @@ bool NBRepData::GetVolumeOwnerSR(NOTypData* object, NOTypData*& owner) const {
 void NBRepData::CollectByHandle(int list, int handle, NEntityPtrList& out) const {
     out.RemoveAll();
     if (list < kListMaterials || list > kListVariables) return;
+    if (list == kListObjects) {
+        EnsureObjectIndex();
+        FirstOfGroup(GroupOf(m_objectsByHandle, handle), [&out](NEntityData* e) {
+            out.InsertBeforeNode(nullptr, e);
+            return false;
+        });
+        return;
+    }
     FindInRing(m_rings[list], [&](NEntityData* e) {
         if (e->GetHandle() == handle) out.InsertBeforeNode(nullptr, e);
         return false;
@@ -226,7 +353,8 @@ void NBRepData::AppendToFamilyList(NEntityData* entity) {
     // Network elements live in their object's ring, other letters in none.
     if (list < 0 || list == kListElements) return;
     NEntityData*& head = m_rings[list];
-    if (!head) {
+    const bool first = !head;
+    if (first) {
         entity->SetPrev(entity);
         entity->SetNext(entity);
         head = entity;
@@ -234,6 +362,10 @@ void NBRepData::AppendToFamilyList(NEntityData* entity) {
         LinkAfter(head, entity);
     }
     IndexEntity(entity);
+    if (list == kListObjects && m_objectIndexValid) {
+        RemoveFromObjectIndex(entity);
+        FileObject(entity, first ? INT64_MIN : --m_frontRank);
+    }
     // An object comes with the elements already read into its ring.
     if (const NOTypData* object = dynamic_cast<const NOTypData*>(entity))
         FindInRing(object->GetChildren(), [this](NEntityData* e) {

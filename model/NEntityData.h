@@ -61,7 +61,10 @@ public:
     const NString& GetSubSubClass() const { return m_subSubClass; }
     void SetSubSubClassText(const NString& text) { m_subSubClass = text; }
     const NString& GetKey() const { return m_key; }
-    void SetKey(const NString& key) { m_key = key; }
+    void SetKey(const NString& key) {
+        m_key = key;
+        NoteFilingChange();
+    }
     int GetHandle() const { return m_handle; }
     int GetOwnerHandle() const { return m_ownerHandle; }
     int GetNumber() const { return m_number; }
@@ -128,13 +131,21 @@ public:
 
 protected:
     // The handle alone, for subclasses whose handle has no flag rule.
-    void StoreHandle(int handle) { m_handle = handle; }
+    void StoreHandle(int handle) {
+        m_handle = handle;
+        NoteFilingChange();
+    }
 
 private:
+    // Handle, owner handle and key file an object in its model's object index.
+    void NoteFilingChange();
+
     // The model whose index by number holds the entity: deleting an entity takes
     // it out of that index, so no look-up can reach a deleted entity.
     friend class NBRepData;
     NBRepData* m_indexOwner = nullptr;
+    // The model whose index of the objects ring holds the entity.
+    NBRepData* m_objectIndexOwner = nullptr;
 
     NBRepData* m_model = nullptr;
     NString m_name;

@@ -6,7 +6,7 @@ BENCH_DIR holds the bench programs (they write the inputs), WORK_DIR is made
 anew. Runs are interleaved between the builds; the median wall time of each
 case, its ratio between sizes, the speed-up of B over A and the peak memory of
 each build are printed. With two builds, the written files and the console
-text (less the elapsed time) must be byte-identical, or the script fails.
+text (less the elapsed times) must be byte-identical, or the script fails.
 """
 import os
 import re
@@ -67,7 +67,7 @@ def main():
                     seconds, console = run(code, size, b)
                     times[(code, size, b)].append(seconds)
                     console = console.replace(folders[(code, size, b)].encode(), b"<folder>")
-                    consoles[(code, size, b)] = re.sub(rb"Global Elapsed Time : [0-9.]+ s", b"", console)
+                    consoles[(code, size, b)] = re.sub(rb" : [0-9.]+ s\r?\n", b"\n", console)
 
     rss = {}
     for code, _, sizes in CASES:
