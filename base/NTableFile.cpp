@@ -185,13 +185,19 @@ int NTableFile::ReadDataFromFile(const NString& path, int columnLimit, bool deci
 }
 
 int NTableFile::ReadXmlFile(const NString& path) {
+    std::vector<std::string> refused;
+    return ReadXmlFile(path, refused);
+}
+
+int NTableFile::ReadXmlFile(const NString& path, std::vector<std::string>& refused) {
+    refused.clear();
     // Markup text keeps its commas: numbers in it are read with either separator.
-    if (ReadDataFromFile(path, -1, false) != 0) return ReadXmlFileByTags(path);
+    if (ReadDataFromFile(path, -1, false) != 0) return ReadByTags(path, refused);
     for (int r = 0; r < m_rows.GetCount(); ++r) {
         const NStringArray& row = *m_rows.GetAt(r);
         if (row.GetCount() != 1) continue;
         const NString& cell = row.GetAt(0);
-        if (cell.CountChar('<') > 1 || cell.CountChar('>') > 1) return ReadXmlFileByTags(path);
+        if (cell.CountChar('<') > 1 || cell.CountChar('>') > 1) return ReadByTags(path, refused);
     }
     return 0;
 }
@@ -235,9 +241,17 @@ int ReadXmlElements(const NString& path, std::vector<std::string>& elements) {
 }
 
 int NTableFile::ReadXmlFileByTags(const NString& path) {
+    std::vector<std::string> refused;
+    return ReadByTags(path, refused);
+}
+
+int NTableFile::ReadByTags(const NString& path, std::vector<std::string>& refused) {
     std::vector<std::string> elements;
     if (ReadXmlElements(path, elements) != 0) return kFileError;
-    if (elements.size() > static_cast<size_t>(NList<NStringArray>::kMaxCount)) return kTooManyLines;
+    if (elements.size() > static_cast<size_t>(NList<NStringArray>::kMaxCount)) {
+        refused = std::move(elements);
+        return kTooManyLines;
+    }
     ReplaceRows(static_cast<int>(elements.size()));
     for (int r = 0; r < m_rows.GetCount(); ++r) {
         NStringArray& row = *m_rows.GetAt(r);

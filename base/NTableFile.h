@@ -52,6 +52,10 @@ public:
     // ReadXmlFileByTags when the read fails or a one-cell row holds several
     // elements.
     int ReadXmlFile(const NString& path);
+    // The same; when the by-tags read refuses the file for its element count,
+    // the elements it read are handed over in `refused` (emptied otherwise),
+    // so that a reader without the row limit need not read the file again.
+    int ReadXmlFile(const NString& path, std::vector<std::string>& refused);
     // One row of one cell per element: from a '<' that opens when no element is
     // open up to the first '>' that closes ("</x>" or "<x/>"); text between rows
     // is dropped. 0, kFileError, or kTooManyLines (rows untouched) for more
@@ -111,6 +115,7 @@ protected:
 
 private:
     void ReplaceRows(int count);
+    int ReadByTags(const NString& path, std::vector<std::string>& refused);
 
     int m_status = 0;
     int m_errorLine = 0;
