@@ -29,9 +29,9 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "base/NErrorList.h"
 #include "base/NList.h"
@@ -375,14 +375,11 @@ private:
     // Empties the index by number and the index of the objects ring (Clear).
     void ClearIndex();
     void UnindexNumber(NEntityData* entity);
+    // Appends the members from the head, stopping at the first one gathered
+    // before (by this or an earlier call), as the ring walks do at the head.
+    static void GatherRing(NEntityData* head, std::vector<NEntityData*>& out);
 
-    // Where an entity of the objects ring is filed; ranks grow along the ring.
-    struct NObjectPlace {
-        int64_t rank;
-        int handle;
-        int ownerHandle;
-        std::string typeCode;
-    };
+    // Ranks grow along the ring.
     using NRankedEntities = std::map<int64_t, NEntityData*>;
     void FileObject(NEntityData* entity, int64_t rank) const;
     void ClearObjectIndex() const;
@@ -417,18 +414,17 @@ private:
     uint8_t m_stateByte1 = 1;
     uint8_t m_stateByte2 = 0;
     std::unique_ptr<NEntityArray> m_workArray;
-    // Number -> entities of that number (more than one only in a damaged file),
-    // and the number each indexed entity was filed under.
+    // Number -> entities of that number (more than one only in a damaged file);
+    // each entity keeps the number it was filed under.
     std::unordered_multimap<int, NEntityData*> m_byNumber;
-    std::unordered_map<const NEntityData*, int> m_indexedNumber;
     // The index of the objects ring: the head ranks lowest, entities linked
     // after it rank below all others (m_frontRank counts down).
     mutable bool m_objectIndexValid = true;
     mutable int64_t m_frontRank = 0;
-    mutable std::unordered_map<const NEntityData*, NObjectPlace> m_objectPlaces;
     mutable std::unordered_map<int, NRankedEntities> m_objectsByHandle;
     mutable std::unordered_map<int, NRankedEntities> m_objectsByOwnerHandle;
-    mutable std::unordered_map<std::string, NRankedEntities> m_objectsByType;
+    // By the type code packed with its length (see PackTypeCode).
+    mutable std::unordered_map<uint32_t, NRankedEntities> m_objectsByType;
 };
 
 // Raised by every model constructed, lowered by every model destroyed.

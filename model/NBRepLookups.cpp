@@ -3,6 +3,8 @@
 // index by number kept beside them.
 #include "model/NBRepData.h"
 
+#include <cstring>
+
 #include "model/NEnetData.h"
 #include "model/NGrafData.h"
 #include "model/NKeywords.h"
@@ -48,11 +50,25 @@ const TypeCodeList kTypeCodeLists[] = {
 
 const NString kVariableDesignator("VARI");
 
+// A type code of up to three characters with its length, as one key.
+uint32_t PackTypeCode(const char* code, size_t length) {
+    uint32_t packed = static_cast<uint32_t>(length);
+    for (size_t i = 0; i < length; ++i) packed |= static_cast<uint32_t>(static_cast<unsigned char>(code[i])) << (8 * (i + 1));
+    return packed;
+}
+
 // The type code as HasTypeCode compares it: the key's characters 3 to 5, as many as there are.
-std::string TypeCodeOf(const NEntityData* entity) {
+uint32_t TypeCodeOf(const NEntityData* entity) {
     const NString& key = entity->GetKey();
     const int n = key.GetLength() - 3;
-    return n <= 0 ? std::string() : std::string(key.GetText() + 3, static_cast<size_t>(n < 3 ? n : 3));
+    return n <= 0 ? PackTypeCode("", 0) : PackTypeCode(key.GetText() + 3, static_cast<size_t>(n < 3 ? n : 3));
+}
+
+// The key of a type code asked for; one longer than three characters matches
+// no entity, and no packed code has that value.
+uint32_t TypeCodeKey(const char* code) {
+    const size_t length = code ? std::strlen(code) : 0;
+    return length > 3 ? UINT32_MAX : PackTypeCode(code, length);
 }
 
 // The group of an index, null when the key has none.
@@ -105,13 +121,10 @@ NGrafData* FindVariableByCode(int kind, NEntityData* head, int code) {
 
 void NBRepData::IndexEntity(NEntityData* entity) {
     if (!entity) return;
-    const auto known = m_indexedNumber.find(entity);
-    if (known != m_indexedNumber.end()) {
-        if (known->second == entity->GetNumber()) return;
-        UnindexNumber(entity);
-    }
+    if (entity->m_indexOwner == this && entity->m_indexedNumber == entity->GetNumber()) return;
+    if (entity->m_indexOwner) entity->m_indexOwner->UnindexNumber(entity);
     m_byNumber.emplace(entity->GetNumber(), entity);
-    m_indexedNumber.emplace(entity, entity->GetNumber());
+    entity->m_indexedNumber = entity->GetNumber();
     entity->m_indexOwner = this;
 }
 
@@ -122,22 +135,19 @@ void NBRepData::UnindexEntity(NEntityData* entity) {
 }
 
 void NBRepData::UnindexNumber(NEntityData* entity) {
-    const auto known = m_indexedNumber.find(entity);
-    if (known == m_indexedNumber.end()) return;
-    auto range = m_byNumber.equal_range(known->second);
+    if (entity->m_indexOwner != this) return;
+    auto range = m_byNumber.equal_range(entity->m_indexedNumber);
     for (auto it = range.first; it != range.second; ++it) {
         if (it->second == entity) {
             m_byNumber.erase(it);
             break;
         }
     }
-    m_indexedNumber.erase(known);
     entity->m_indexOwner = nullptr;
 }
 
 void NBRepData::ClearIndex() {
-    for (auto& entry : m_indexedNumber) const_cast<NEntityData*>(entry.first)->m_indexOwner = nullptr;
-    m_indexedNumber.clear();
+    for (auto& entry : m_byNumber) entry.second->m_indexOwner = nullptr;
     m_byNumber.clear();
     ClearObjectIndex();
     m_objectIndexValid = true;
@@ -146,51 +156,49 @@ void NBRepData::ClearIndex() {
 // ---- Index of the objects ring ------------------------------------------------
 
 void NBRepData::FileObject(NEntityData* entity, int64_t rank) const {
-    NObjectPlace place{rank, entity->GetHandle(), entity->GetOwnerHandle(), TypeCodeOf(entity)};
-    FileUnder(m_objectsByHandle, place.handle, rank, entity);
-    FileUnder(m_objectsByOwnerHandle, place.ownerHandle, rank, entity);
-    FileUnder(m_objectsByType, place.typeCode, rank, entity);
-    m_objectPlaces[entity] = std::move(place);
+    entity->m_objectRank = rank;
+    entity->m_filedHandle = entity->GetHandle();
+    entity->m_filedOwnerHandle = entity->GetOwnerHandle();
+    entity->m_filedTypeCode = TypeCodeOf(entity);
+    FileUnder(m_objectsByHandle, entity->m_filedHandle, rank, entity);
+    FileUnder(m_objectsByOwnerHandle, entity->m_filedOwnerHandle, rank, entity);
+    FileUnder(m_objectsByType, entity->m_filedTypeCode, rank, entity);
     entity->m_objectIndexOwner = const_cast<NBRepData*>(this);
 }
 
 void NBRepData::RemoveFromObjectIndex(NEntityData* entity) {
-    if (!entity) return;
-    const auto found = m_objectPlaces.find(entity);
-    if (found == m_objectPlaces.end()) return;
-    const NObjectPlace& place = found->second;
-    UnfileFrom(m_objectsByHandle, place.handle, place.rank);
-    UnfileFrom(m_objectsByOwnerHandle, place.ownerHandle, place.rank);
-    UnfileFrom(m_objectsByType, place.typeCode, place.rank);
-    m_objectPlaces.erase(found);
+    if (!entity || entity->m_objectIndexOwner != this) return;
+    UnfileFrom(m_objectsByHandle, entity->m_filedHandle, entity->m_objectRank);
+    UnfileFrom(m_objectsByOwnerHandle, entity->m_filedOwnerHandle, entity->m_objectRank);
+    UnfileFrom(m_objectsByType, entity->m_filedTypeCode, entity->m_objectRank);
     entity->m_objectIndexOwner = nullptr;
 }
 
 void NBRepData::RefileObject(NEntityData* entity) {
-    const auto found = m_objectPlaces.find(entity);
-    if (found == m_objectPlaces.end()) return;
-    NObjectPlace& place = found->second;
-    if (place.handle != entity->GetHandle()) {
-        UnfileFrom(m_objectsByHandle, place.handle, place.rank);
-        place.handle = entity->GetHandle();
-        FileUnder(m_objectsByHandle, place.handle, place.rank, entity);
+    if (entity->m_objectIndexOwner != this) return;
+    const int64_t rank = entity->m_objectRank;
+    if (entity->m_filedHandle != entity->GetHandle()) {
+        UnfileFrom(m_objectsByHandle, entity->m_filedHandle, rank);
+        entity->m_filedHandle = entity->GetHandle();
+        FileUnder(m_objectsByHandle, entity->m_filedHandle, rank, entity);
     }
-    if (place.ownerHandle != entity->GetOwnerHandle()) {
-        UnfileFrom(m_objectsByOwnerHandle, place.ownerHandle, place.rank);
-        place.ownerHandle = entity->GetOwnerHandle();
-        FileUnder(m_objectsByOwnerHandle, place.ownerHandle, place.rank, entity);
+    if (entity->m_filedOwnerHandle != entity->GetOwnerHandle()) {
+        UnfileFrom(m_objectsByOwnerHandle, entity->m_filedOwnerHandle, rank);
+        entity->m_filedOwnerHandle = entity->GetOwnerHandle();
+        FileUnder(m_objectsByOwnerHandle, entity->m_filedOwnerHandle, rank, entity);
     }
-    std::string typeCode = TypeCodeOf(entity);
-    if (place.typeCode != typeCode) {
-        UnfileFrom(m_objectsByType, place.typeCode, place.rank);
-        place.typeCode = std::move(typeCode);
-        FileUnder(m_objectsByType, place.typeCode, place.rank, entity);
+    const uint32_t typeCode = TypeCodeOf(entity);
+    if (entity->m_filedTypeCode != typeCode) {
+        UnfileFrom(m_objectsByType, entity->m_filedTypeCode, rank);
+        entity->m_filedTypeCode = typeCode;
+        FileUnder(m_objectsByType, typeCode, rank, entity);
     }
 }
 
 void NBRepData::ClearObjectIndex() const {
-    for (auto& entry : m_objectPlaces) const_cast<NEntityData*>(entry.first)->m_objectIndexOwner = nullptr;
-    m_objectPlaces.clear();
+    // Every filed entity is in the index by type code, once.
+    for (auto& group : m_objectsByType)
+        for (auto& member : group.second) member.second->m_objectIndexOwner = nullptr;
     m_objectsByHandle.clear();
     m_objectsByOwnerHandle.clear();
     m_objectsByType.clear();
@@ -202,7 +210,8 @@ void NBRepData::EnsureObjectIndex() const {
     ClearObjectIndex();
     int64_t rank = 0;
     WalkRing(m_rings[kListObjects], [&](NEntityData* e) {
-        FileObject(e, rank == 0 ? INT64_MIN : rank);
+        // A member met twice (a damaged ring) keeps its first place.
+        if (e->m_objectIndexOwner != this) FileObject(e, rank == 0 ? INT64_MIN : rank);
         ++rank;
     });
     m_objectIndexValid = true;
@@ -211,7 +220,7 @@ void NBRepData::EnsureObjectIndex() const {
 NEntityData* NBRepData::FindObjectOfType(const char* typeCode,
                                          const std::function<bool(NEntityData*)>& test) const {
     EnsureObjectIndex();
-    return FirstOfGroup(GroupOf(m_objectsByType, std::string(typeCode ? typeCode : "")), test);
+    return FirstOfGroup(GroupOf(m_objectsByType, TypeCodeKey(typeCode)), test);
 }
 
 // ---- Look-ups -------------------------------------------------------------------
@@ -363,6 +372,7 @@ void NBRepData::AppendToFamilyList(NEntityData* entity) {
     }
     IndexEntity(entity);
     if (list == kListObjects && m_objectIndexValid) {
+        // An entity appended twice keeps its newer place.
         RemoveFromObjectIndex(entity);
         FileObject(entity, first ? INT64_MIN : --m_frontRank);
     }

@@ -3,6 +3,7 @@
 // reference that look-ups and adders answer, and the array view of an entity ring.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/NString.h"
@@ -144,8 +145,16 @@ private:
     // it out of that index, so no look-up can reach a deleted entity.
     friend class NBRepData;
     NBRepData* m_indexOwner = nullptr;
-    // The model whose index of the objects ring holds the entity.
+    int m_indexedNumber = -1;  // the number it is filed under there
+    // The model whose index of the objects ring holds the entity, and where it
+    // is filed there: rank along the ring, handle, owner handle, type code.
     NBRepData* m_objectIndexOwner = nullptr;
+    int64_t m_objectRank = 0;
+    int m_filedHandle = 0;
+    int m_filedOwnerHandle = 0;
+    uint32_t m_filedTypeCode = 0;
+    // Set while the model gathers its entities to delete them (each once).
+    bool m_gathered = false;
 
     NBRepData* m_model = nullptr;
     NString m_name;
