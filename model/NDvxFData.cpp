@@ -244,6 +244,11 @@ bool NDvxFData::SetColumnCount(int count, int row) {
 }
 
 bool NDvxFData::SetCell(int row, int column, const NString& text) {
+    // Most rewrites of a row put back the texts it holds; nothing changes then.
+    if (HasCell(row, column)) {
+        const NString& held = GetCellText(row, column);
+        if (held.GetLength() == text.GetLength() && held.IsEqual(text) && !HasCellBreak(text)) return true;
+    }
     const NString clean = MakeCellText(text);
     const int rowCountBefore = GetRowCount();
     const int cellCountBefore = row >= 0 && row < rowCountBefore ? GetCellCount(row) : 0;

@@ -3,13 +3,15 @@
 
 Usage: scripts/tessiv-timing.py BENCH_DIR WORK_DIR RUNS TESSIV_A [TESSIV_B]
 BENCH_DIR holds the bench programs (they write the inputs), WORK_DIR is made
-anew. Runs are interleaved between the builds; the median wall time of each
-case, its ratio between sizes, the speed-up of B over A and the peak memory of
-each build are printed. With two builds, the written files and the console
-text (less the elapsed times) must be byte-identical, or the script fails.
+anew. Runs are interleaved between the builds; the median wall and processor
+time of each case, its ratio between sizes, the speed-up of B over A and the
+peak memory of each build are printed. With two builds, the written files and
+the console text (less the elapsed times) must be byte-identical, or the
+script fails.
 """
 import os
 import re
+import resource
 import shutil
 import statistics
 import subprocess
@@ -53,19 +55,25 @@ def main():
 
     def run(code, size, b):
         folder = folders[(code, size, b)]
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         start = time.perf_counter()
         out = subprocess.run([os.path.abspath(builds[b]), os.path.join(folder, "command.txt")], cwd=folder,
                              stdin=subprocess.DEVNULL, capture_output=True, check=True)
-        return time.perf_counter() - start, out.stdout
+        wall = time.perf_counter() - start
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+        return wall, cpu, out.stdout
 
     times = {key: [] for key in folders}
+    cpus = {key: [] for key in folders}
     consoles = {}
     for _ in range(runs):
         for code, _, sizes in CASES:
             for size in sizes:
                 for b in range(len(builds)):
-                    seconds, console = run(code, size, b)
+                    seconds, cpu, console = run(code, size, b)
                     times[(code, size, b)].append(seconds)
+                    cpus[(code, size, b)].append(cpu)
                     console = console.replace(folders[(code, size, b)].encode(), b"<folder>")
                     consoles[(code, size, b)] = re.sub(rb" : [0-9.]+ s\r?\n", b"\n", console)
 
@@ -96,16 +104,17 @@ def main():
                     print("%s %d: console text differs" % (bench, size))
                     same = False
 
-    print("median of %d runs, seconds" % runs)
-    for code, bench, sizes in CASES:
-        for b in range(len(builds)):
-            small = statistics.median(times[(code, sizes[0], b)])
-            large = statistics.median(times[(code, sizes[1], b)])
-            line = "code %s %-12s %s: %5d %8.3f  %5d %8.3f  ratio %5.2f  peak %7d kB" % (
-                code, bench, "AB"[b], sizes[0], small, sizes[1], large, large / small, rss[(code, b)])
-            if b == 1:
-                line += "  speed-up %5.2f" % (statistics.median(times[(code, sizes[1], 0)]) / large)
-            print(line)
+    for title, measured in (("wall time", times), ("processor time (user + system)", cpus)):
+        print("%s, median of %d runs, seconds" % (title, runs))
+        for code, bench, sizes in CASES:
+            for b in range(len(builds)):
+                small = statistics.median(measured[(code, sizes[0], b)])
+                large = statistics.median(measured[(code, sizes[1], b)])
+                line = "code %s %-12s %s: %5d %8.3f  %5d %8.3f  ratio %5.2f  peak %7d kB" % (
+                    code, bench, "AB"[b], sizes[0], small, sizes[1], large, large / small, rss[(code, b)])
+                if b == 1:
+                    line += "  speed-up %5.2f" % (statistics.median(measured[(code, sizes[1], 0)]) / large)
+                print(line)
     if len(builds) == 2:
         print("outputs byte-identical" if same else "OUTPUTS DIFFER")
     sys.exit(0 if same else 1)
