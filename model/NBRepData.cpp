@@ -29,9 +29,11 @@ void NBRepData::GatherRing(NEntityData* head, std::vector<NEntityData*>& out) {
 }
 
 void NBRepData::Clear() {
+    // The index of the objects ring reaches its members: it goes first.
+    ClearObjectIndex();
+    m_objectIndexValid = true;
     // Objects first, so that the network elements of their child rings are
     // gathered before anything is deleted; each entity is deleted once.
-    ClearIndex();
     std::vector<NEntityData*> entities;
     std::vector<NEntityData*> objects;
     GatherRing(m_rings[kListObjects], objects);
@@ -39,7 +41,12 @@ void NBRepData::Clear() {
     entities.insert(entities.end(), objects.begin(), objects.end());
     for (int list : {kListMaterials, kListElements, kListVariables, kListPolygons, kListVx})
         GatherRing(m_rings[list], entities);
-    for (NEntityData* entity : entities) delete entity;
+    for (NEntityData* entity : entities) {
+        UnindexNumber(entity);
+        delete entity;
+    }
+    // Entities indexed without being in a ring stay, out of the index.
+    ClearIndex();
 
     for (int i = 0; i < kFamilyCount; ++i) {
         m_rings[i] = nullptr;

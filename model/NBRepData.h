@@ -372,7 +372,7 @@ public:
     int ReadDataFromFile(const NString& fileName, NString& errorText);
 
 private:
-    // Empties the index by number and the index of the objects ring (Clear).
+    // Empties the index by number and the index of the objects ring.
     void ClearIndex();
     void UnindexNumber(NEntityData* entity);
     // Appends the members from the head, stopping at the first one gathered
@@ -414,9 +414,12 @@ private:
     uint8_t m_stateByte1 = 1;
     uint8_t m_stateByte2 = 0;
     std::unique_ptr<NEntityArray> m_workArray;
-    // Number -> entities of that number (more than one only in a damaged file);
-    // each entity keeps the number it was filed under.
-    std::unordered_multimap<int, NEntityData*> m_byNumber;
+    // Number -> entity: a slot per number (numbers are dense and small), and
+    // beside it the entities a slot cannot take (a second entity of a number,
+    // only in a damaged file, or a number beyond the slots). Each entity keeps
+    // the number it was filed under.
+    std::vector<NEntityData*> m_byNumber;
+    std::unordered_multimap<int, NEntityData*> m_byNumberOverflow;
     // The index of the objects ring: the head ranks lowest, entities linked
     // after it rank below all others (m_frontRank counts down).
     mutable bool m_objectIndexValid = true;

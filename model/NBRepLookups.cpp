@@ -50,6 +50,10 @@ const TypeCodeList kTypeCodeLists[] = {
 
 const NString kVariableDesignator("VARI");
 
+// Numbers below this have a slot in the index by number; entity numbers stay
+// far below it, other numbers (a damaged file) go beside the slots.
+constexpr int kNumberSlots = 1 << 20;
+
 // A type code of up to three characters with its length, as one key.
 uint32_t PackTypeCode(const char* code, size_t length) {
     uint32_t packed = static_cast<uint32_t>(length);
@@ -123,8 +127,17 @@ void NBRepData::IndexEntity(NEntityData* entity) {
     if (!entity) return;
     if (entity->m_indexOwner == this && entity->m_indexedNumber == entity->GetNumber()) return;
     if (entity->m_indexOwner) entity->m_indexOwner->UnindexNumber(entity);
-    m_byNumber.emplace(entity->GetNumber(), entity);
-    entity->m_indexedNumber = entity->GetNumber();
+    const int number = entity->GetNumber();
+    if (number >= 0 && number < kNumberSlots) {
+        if (static_cast<size_t>(number) >= m_byNumber.size()) m_byNumber.resize(static_cast<size_t>(number) + 1);
+        if (!m_byNumber[number])
+            m_byNumber[number] = entity;
+        else
+            m_byNumberOverflow.emplace(number, entity);
+    } else {
+        m_byNumberOverflow.emplace(number, entity);
+    }
+    entity->m_indexedNumber = number;
     entity->m_indexOwner = this;
 }
 
@@ -136,19 +149,27 @@ void NBRepData::UnindexEntity(NEntityData* entity) {
 
 void NBRepData::UnindexNumber(NEntityData* entity) {
     if (entity->m_indexOwner != this) return;
-    auto range = m_byNumber.equal_range(entity->m_indexedNumber);
-    for (auto it = range.first; it != range.second; ++it) {
-        if (it->second == entity) {
-            m_byNumber.erase(it);
-            break;
+    const int number = entity->m_indexedNumber;
+    if (number >= 0 && static_cast<size_t>(number) < m_byNumber.size() && m_byNumber[number] == entity) {
+        m_byNumber[number] = nullptr;
+    } else {
+        auto range = m_byNumberOverflow.equal_range(number);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (it->second == entity) {
+                m_byNumberOverflow.erase(it);
+                break;
+            }
         }
     }
     entity->m_indexOwner = nullptr;
 }
 
 void NBRepData::ClearIndex() {
-    for (auto& entry : m_byNumber) entry.second->m_indexOwner = nullptr;
+    for (NEntityData* entity : m_byNumber)
+        if (entity) entity->m_indexOwner = nullptr;
     m_byNumber.clear();
+    for (auto& entry : m_byNumberOverflow) entry.second->m_indexOwner = nullptr;
+    m_byNumberOverflow.clear();
     ClearObjectIndex();
     m_objectIndexValid = true;
 }
@@ -233,12 +254,16 @@ NEntityRef NBRepData::GetEntityByNumber(int list, int number) const {
 
     NEntityData* found = nullptr;
     int matches = 0;
-    const auto range = m_byNumber.equal_range(number);
-    for (auto it = range.first; it != range.second; ++it) {
-        if (it->second->GetNumber() == number && IsOfList(it->second, list)) {
-            found = it->second;
+    auto consider = [&](NEntityData* entity) {
+        if (entity->GetNumber() == number && IsOfList(entity, list)) {
+            found = entity;
             ++matches;
         }
+    };
+    if (static_cast<size_t>(number) < m_byNumber.size() && m_byNumber[number]) consider(m_byNumber[number]);
+    if (!m_byNumberOverflow.empty()) {
+        const auto range = m_byNumberOverflow.equal_range(number);
+        for (auto it = range.first; it != range.second; ++it) consider(it->second);
     }
     if (matches == 1) return NEntityRef(number, found);
 
