@@ -294,8 +294,9 @@ int NTableFile::GetCellCount(int row) const {
 
 const NString& NTableFile::GetCellText(int row, int column) const {
     static const NString empty;
-    if (!HasCell(row, column)) return empty;
-    return m_rows.GetAt(row)->GetAt(column);
+    const NStringArray* cells = m_rows.GetAt(row);
+    if (!cells || column < 0 || column >= cells->GetCount()) return empty;
+    return cells->GetAt(column);
 }
 
 bool NTableFile::HasCell(int row, int column) const {
