@@ -52,7 +52,7 @@ const NString kVariableDesignator("VARI");
 
 // Numbers below this have a slot in the index by number; entity numbers stay
 // far below it, other numbers (a damaged file) go beside the slots.
-constexpr int kNumberSlots = 1 << 20;
+constexpr int kNumberSlots = 1 << 16;
 
 // A type code of up to three characters with its length, as one key.
 uint32_t PackTypeCode(const char* code, size_t length) {

@@ -139,6 +139,26 @@ TEST(NBRepLookups, DuplicateNumbersAnswerTheFirstInRingOrder) {
     EXPECT_EQ(model.GetEntityByNumber(kListMaterials, 5).GetEntity(), head);
 }
 
+// A damaged file may hold any number, and one number twice: the index keeps
+// answering whichever of them is still linked.
+TEST(NBRepLookups, NumbersOfADamagedFileStayFound) {
+    NBRepData model;
+    NMateData* large = Material(model, "BMT", 70000);
+    NMateData* largest = Material(model, "BMT", 2147483647);
+    NMateData* first = Material(model, "BMT", 7);
+    NMateData* second = Material(model, "GLS", 7);
+    EXPECT_EQ(model.GetEntityByNumber(kListMaterials, 70000).GetEntity(), large);
+    EXPECT_EQ(model.GetEntityByNumber(kListMaterials, 2147483647).GetEntity(), largest);
+
+    model.RemoveFromFamilyList(kListMaterials, first);
+    EXPECT_EQ(model.GetEntityByNumber(kListMaterials, 7).GetEntity(), second);
+    NMateData* third = Material(model, "PAN", 7);
+    model.RemoveFromFamilyList(kListMaterials, second);
+    EXPECT_EQ(model.GetEntityByNumber(kListMaterials, 7).GetEntity(), third);
+    model.RemoveFromFamilyList(kListMaterials, large);
+    EXPECT_TRUE(model.GetEntityByNumber(kListMaterials, 70000).IsEmpty());
+}
+
 TEST(NBRepLookups, RemovedAndDeletedEntitiesAreNeverAnswered) {
     NBRepData model;
     NOTypData* zone = Object(model, "ZON", 4);
