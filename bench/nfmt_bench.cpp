@@ -102,7 +102,8 @@ void BM_OrderList(benchmark::State& state) {
     fs::remove(input);
 }
 
-BENCHMARK(BM_Conversion)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+// 600 zones come near the row limit of the data file; more are refused.
+BENCHMARK(BM_Conversion)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderList)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
