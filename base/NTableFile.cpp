@@ -120,12 +120,48 @@ NTableFile::NTableFile() {
     ++g_NTableFileCount;
 }
 
+bool NTableRows::SetCount(int n) {
+    if (n < 0 || n > kMaxCount) return false;
+    if (n < GetCount()) return RemoveLast(GetCount() - n);
+    m_rows.resize(static_cast<size_t>(n));
+    return true;
+}
+
+int NTableRows::ResizeBy(int delta) {
+    const int before = GetCount();
+    return SetCount(before + delta) ? before : -1;
+}
+
+void NTableRows::RemoveAt(int i) {
+    if (i < 0 || i >= GetCount()) return;
+    m_rows.erase(m_rows.begin() + i);
+}
+
+bool NTableRows::RemoveLast(int n) {
+    if (n <= 0) return true;
+    if (n > GetCount()) return false;
+    for (int i = 0; i < n; ++i) m_rows.pop_back();
+    return true;
+}
+
 NTableFile::NTableFile(const NTableFile& other)
     : m_status(other.m_status),
       m_errorLine(other.m_errorLine),
       m_cellLimit(other.m_cellLimit),
       m_rows(other.m_rows) {
     ++g_NTableFileCount;
+}
+
+NTableFile& NTableFile::operator=(const NTableFile& other) {
+    if (this != &other) {
+        // The rows are built afresh as copies of the other's, not assigned over ours.
+        NTableFile copy(other);
+        m_status = copy.m_status;
+        m_errorLine = copy.m_errorLine;
+        m_cellLimit = copy.m_cellLimit;
+        std::swap(m_rows, copy.m_rows);
+    }
+    return *this;
 }
 
 NTableFile::~NTableFile() {
@@ -327,7 +363,12 @@ bool NTableFile::SetColumnCount(int count, int row) {
 bool NTableFile::SetCell(int row, int column, const NString& text) {
     if (row < 0 || column < 0 || row >= NList<NStringArray>::kMaxCount || column >= NStringArray::kMaxCount)
         return false;
-    if (row >= m_rows.GetCount() && !m_rows.SetCount(row + 1)) return false;
+    if (row >= m_rows.GetCount()) {
+        // The text may be a cell of this table, which adding rows would move.
+        const NString kept(text);
+        if (!m_rows.SetCount(row + 1)) return false;
+        return SetCell(row, column, kept);
+    }
     NStringArray& cells = *m_rows.GetAt(row);
     if (column >= cells.GetCount()) {
         // The text may be a cell of this very row, which growing would move.

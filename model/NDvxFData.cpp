@@ -197,7 +197,6 @@ void NDvxFData::RemoveOrphanRows(int firstRow) {
     }
     if (kept == rows) return;
     GetRows().RemoveLast(rows - kept);
-    GetRows().RebuildIndex();
     InvalidateCaches();
 }
 
