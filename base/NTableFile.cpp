@@ -363,12 +363,8 @@ bool NTableFile::SetColumnCount(int count, int row) {
 bool NTableFile::SetCell(int row, int column, const NString& text) {
     if (row < 0 || column < 0 || row >= NList<NStringArray>::kMaxCount || column >= NStringArray::kMaxCount)
         return false;
-    if (row >= m_rows.GetCount()) {
-        // The text may be a cell of this table, which adding rows would move.
-        const NString kept(text);
-        if (!m_rows.SetCount(row + 1)) return false;
-        return SetCell(row, column, kept);
-    }
+    // Cells live in their row's own buffer: adding rows moves no cell.
+    if (row >= m_rows.GetCount() && !m_rows.SetCount(row + 1)) return false;
     NStringArray& cells = *m_rows.GetAt(row);
     if (column >= cells.GetCount()) {
         // The text may be a cell of this very row, which growing would move.
