@@ -48,11 +48,13 @@ std::string FormatOne(const char* format, ...) {
     return out;
 }
 
-std::string FormatInt(int value) {
-    char buffer[16];
-    const int n = std::snprintf(buffer, sizeof buffer, "%d", value);
-    return std::string(buffer, static_cast<size_t>(n));
-}
+// The decimal digits of an int, as "%d" writes them, without the formatting machinery.
+struct IntText {
+    explicit IntText(int value) : end(std::to_chars(digits, digits + sizeof digits, value).ptr) {}
+    int64_t Size() const { return end - digits; }
+    char digits[16];
+    char* end;
+};
 
 // Both tables start from "high bit cleared"; 0x80 would clear to NUL and cut the text
 // short, so the euro sign reads as 'E' instead.
@@ -190,13 +192,21 @@ void NString::Reserve(int64_t length, bool keep) {
     if (length > kMaxLength) throw std::bad_alloc();
     if (m_capacity < length) m_capacity = static_cast<int32_t>(length);
     if (m_data && m_allocated >= length) return;
+    if (length <= kInlineSize) {
+        // Only a text without storage of its own (none or borrowed) gets here.
+        if (keep && m_data && m_length > 0)
+            std::memcpy(m_inline, m_data, static_cast<size_t>(std::min<int64_t>(m_length, length)));
+        m_data = m_inline;
+        m_allocated = kInlineSize;
+        return;
+    }
     int64_t size = length;
     // Appends grow geometrically so that a text built piece by piece stays linear.
     if (keep) size = std::max<int64_t>(length, std::min<int64_t>(kMaxLength, m_allocated + m_allocated / 2));
     char* buffer = new char[static_cast<size_t>(size)];
     if (keep && m_data && m_length > 0)
         std::memcpy(buffer, m_data, static_cast<size_t>(std::min<int64_t>(m_length, size)));
-    if (m_allocated > 0) delete[] m_data;
+    if (m_allocated > 0 && m_data != m_inline) delete[] m_data;
     m_data = buffer;
     m_allocated = static_cast<int32_t>(size);
 }
@@ -226,7 +236,7 @@ void NString::MakeOwned() {
 
 void NString::FreeBuffer() {
     // A text without a buffer must not keep a length that points into it.
-    if (m_allocated > 0) delete[] m_data;
+    if (m_allocated > 0 && m_data != m_inline) delete[] m_data;
     m_data = nullptr;
     m_allocated = 0;
     m_length = 0;
@@ -269,8 +279,8 @@ void NString::SetFromChar(char c) {
 }
 
 void NString::SetFromInt(int value) {
-    const std::string s = FormatInt(value);
-    SetBytes(s.data(), static_cast<int64_t>(s.size()));
+    const IntText text(value);
+    SetBytes(text.digits, text.Size());
 }
 
 void NString::SetFromIntPtr(const int* value) {
@@ -361,8 +371,8 @@ void NString::AppendChar(char c) {
 
 void NString::AppendIntPtr(const int* value) {
     if (!value) return;
-    const std::string s = FormatInt(*value);
-    AppendBytes(s.data(), static_cast<int64_t>(s.size()));
+    const IntText text(*value);
+    AppendBytes(text.digits, text.Size());
 }
 
 NString NString::operator+(const NString& other) const {
@@ -380,8 +390,10 @@ NString NString::operator+(const char* text) const {
 }
 
 NString NString::PlusInt(int value) const {
-    const std::string s = FormatInt(value);
-    return *this + s.c_str();
+    NString result(*this);
+    const IntText text(value);
+    result.AppendBytes(text.digits, text.Size());
+    return result;
 }
 
 NString StarsToBlanks(const NString& text) {

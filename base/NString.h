@@ -22,7 +22,7 @@ public:
     static constexpr StaticText kStatic{};
     template <size_t N>
     constexpr NString(const char (&text)[N], StaticText)
-        : m_length(static_cast<int32_t>(N)), m_capacity(0), m_allocated(0), m_data(const_cast<char*>(text)) {}
+        : m_length(static_cast<int32_t>(N)), m_capacity(0), m_allocated(0), m_inline{}, m_data(const_cast<char*>(text)) {}
 
     NString();
     NString(const char* text);
@@ -151,10 +151,14 @@ private:
     // A text over a borrowed string copies it before writing in place.
     void MakeOwned();
 
+    // Short texts (most cells of a table) live in the text itself, without a heap buffer.
+    static constexpr int kInlineSize = 20;
+
     int32_t m_length = 0;     // characters + 1; 0 only after Release
     int32_t m_capacity = 0;   // the data model's capacity: exact size last needed
     int32_t m_allocated = 0;  // bytes really owned (0: borrowed or none); appends grow it geometrically
-    char* m_data = nullptr;
+    char m_inline[kInlineSize];
+    char* m_data = nullptr;   // m_inline, a heap buffer, a borrowed string or null
 };
 
 // -1, 0 or 1: case-insensitive order first, then length, then case order (lower first).

@@ -120,12 +120,48 @@ NTableFile::NTableFile() {
     ++g_NTableFileCount;
 }
 
+bool NTableRows::SetCount(int n) {
+    if (n < 0 || n > kMaxCount) return false;
+    if (n < GetCount()) return RemoveLast(GetCount() - n);
+    m_rows.resize(static_cast<size_t>(n));
+    return true;
+}
+
+int NTableRows::ResizeBy(int delta) {
+    const int before = GetCount();
+    return SetCount(before + delta) ? before : -1;
+}
+
+void NTableRows::RemoveAt(int i) {
+    if (i < 0 || i >= GetCount()) return;
+    m_rows.erase(m_rows.begin() + i);
+}
+
+bool NTableRows::RemoveLast(int n) {
+    if (n <= 0) return true;
+    if (n > GetCount()) return false;
+    for (int i = 0; i < n; ++i) m_rows.pop_back();
+    return true;
+}
+
 NTableFile::NTableFile(const NTableFile& other)
     : m_status(other.m_status),
       m_errorLine(other.m_errorLine),
       m_cellLimit(other.m_cellLimit),
       m_rows(other.m_rows) {
     ++g_NTableFileCount;
+}
+
+NTableFile& NTableFile::operator=(const NTableFile& other) {
+    if (this != &other) {
+        // The rows are built afresh as copies of the other's, not assigned over ours.
+        NTableFile copy(other);
+        m_status = copy.m_status;
+        m_errorLine = copy.m_errorLine;
+        m_cellLimit = copy.m_cellLimit;
+        std::swap(m_rows, copy.m_rows);
+    }
+    return *this;
 }
 
 NTableFile::~NTableFile() {
@@ -185,13 +221,19 @@ int NTableFile::ReadDataFromFile(const NString& path, int columnLimit, bool deci
 }
 
 int NTableFile::ReadXmlFile(const NString& path) {
+    std::vector<std::string> refused;
+    return ReadXmlFile(path, refused);
+}
+
+int NTableFile::ReadXmlFile(const NString& path, std::vector<std::string>& refused) {
+    refused.clear();
     // Markup text keeps its commas: numbers in it are read with either separator.
-    if (ReadDataFromFile(path, -1, false) != 0) return ReadXmlFileByTags(path);
+    if (ReadDataFromFile(path, -1, false) != 0) return ReadByTags(path, refused);
     for (int r = 0; r < m_rows.GetCount(); ++r) {
         const NStringArray& row = *m_rows.GetAt(r);
         if (row.GetCount() != 1) continue;
         const NString& cell = row.GetAt(0);
-        if (cell.CountChar('<') > 1 || cell.CountChar('>') > 1) return ReadXmlFileByTags(path);
+        if (cell.CountChar('<') > 1 || cell.CountChar('>') > 1) return ReadByTags(path, refused);
     }
     return 0;
 }
@@ -235,9 +277,17 @@ int ReadXmlElements(const NString& path, std::vector<std::string>& elements) {
 }
 
 int NTableFile::ReadXmlFileByTags(const NString& path) {
+    std::vector<std::string> refused;
+    return ReadByTags(path, refused);
+}
+
+int NTableFile::ReadByTags(const NString& path, std::vector<std::string>& refused) {
     std::vector<std::string> elements;
     if (ReadXmlElements(path, elements) != 0) return kFileError;
-    if (elements.size() > static_cast<size_t>(NList<NStringArray>::kMaxCount)) return kTooManyLines;
+    if (elements.size() > static_cast<size_t>(NList<NStringArray>::kMaxCount)) {
+        refused = std::move(elements);
+        return kTooManyLines;
+    }
     ReplaceRows(static_cast<int>(elements.size()));
     for (int r = 0; r < m_rows.GetCount(); ++r) {
         NStringArray& row = *m_rows.GetAt(r);
@@ -280,8 +330,9 @@ int NTableFile::GetCellCount(int row) const {
 
 const NString& NTableFile::GetCellText(int row, int column) const {
     static const NString empty;
-    if (!HasCell(row, column)) return empty;
-    return m_rows.GetAt(row)->GetAt(column);
+    const NStringArray* cells = m_rows.GetAt(row);
+    if (!cells || column < 0 || column >= cells->GetCount()) return empty;
+    return cells->GetAt(column);
 }
 
 bool NTableFile::HasCell(int row, int column) const {
@@ -312,6 +363,7 @@ bool NTableFile::SetColumnCount(int count, int row) {
 bool NTableFile::SetCell(int row, int column, const NString& text) {
     if (row < 0 || column < 0 || row >= NList<NStringArray>::kMaxCount || column >= NStringArray::kMaxCount)
         return false;
+    // Cells live in their row's own buffer: adding rows moves no cell.
     if (row >= m_rows.GetCount() && !m_rows.SetCount(row + 1)) return false;
     NStringArray& cells = *m_rows.GetAt(row);
     if (column >= cells.GetCount()) {

@@ -13,6 +13,34 @@
 // Raised by every table constructed, lowered by every table destroyed.
 extern int g_NTableFileCount;
 
+// The rows of a table side by side in one block: a row is reached without
+// following links, and rows come and go without an allocation each. A table
+// holds at most 32767 rows.
+class NTableRows {
+public:
+    static constexpr int kMaxCount = NList<NStringArray>::kMaxCount;
+
+    int GetCount() const { return static_cast<int>(m_rows.size()); }
+    // Row i; null outside 0..count - 1.
+    NStringArray* GetAt(int i) { return i >= 0 && i < GetCount() ? &m_rows[static_cast<size_t>(i)] : nullptr; }
+    const NStringArray* GetAt(int i) const {
+        return i >= 0 && i < GetCount() ? &m_rows[static_cast<size_t>(i)] : nullptr;
+    }
+    // Empty rows added at the end, or the last rows dropped; false, changing
+    // nothing, for a count below 0 or beyond the limit.
+    bool SetCount(int n);
+    // The count before adding delta rows; -1, changing nothing, when refused.
+    int ResizeBy(int delta);
+    // The row goes; the rows after it close up in their order.
+    void RemoveAt(int i);
+    // The last n rows, from the last to the first; false when there are fewer.
+    bool RemoveLast(int n);
+    void RemoveAll() { RemoveLast(GetCount()); }
+
+private:
+    std::vector<NStringArray> m_rows;
+};
+
 class NTableFile {
 public:
     // Result codes of the readers and the writer.
@@ -30,7 +58,7 @@ public:
 
     NTableFile();
     NTableFile(const NTableFile& other);
-    NTableFile& operator=(const NTableFile& other) = default;
+    NTableFile& operator=(const NTableFile& other);
     virtual ~NTableFile();
 
     // Reads a tab-separated file: each line becomes a row, each tab-separated
@@ -52,6 +80,10 @@ public:
     // ReadXmlFileByTags when the read fails or a one-cell row holds several
     // elements.
     int ReadXmlFile(const NString& path);
+    // The same; when the by-tags read refuses the file for its element count,
+    // the elements it read are handed over in `refused` (emptied otherwise),
+    // so that a reader without the row limit need not read the file again.
+    int ReadXmlFile(const NString& path, std::vector<std::string>& refused);
     // One row of one cell per element: from a '<' that opens when no element is
     // open up to the first '>' that closes ("</x>" or "<x/>"); text between rows
     // is dropped. 0, kFileError, or kTooManyLines (rows untouched) for more
@@ -106,16 +138,17 @@ public:
     int GetCellLimit() const { return m_cellLimit; }
 
 protected:
-    NList<NStringArray>& GetRows() { return m_rows; }
-    const NList<NStringArray>& GetRows() const { return m_rows; }
+    NTableRows& GetRows() { return m_rows; }
+    const NTableRows& GetRows() const { return m_rows; }
 
 private:
     void ReplaceRows(int count);
+    int ReadByTags(const NString& path, std::vector<std::string>& refused);
 
     int m_status = 0;
     int m_errorLine = 0;
     int m_cellLimit = kDefaultCellLimit;
-    NList<NStringArray> m_rows;
+    NTableRows m_rows;
 };
 
 // Counts the lines of a file as the table reader reads them: 0 and the count,

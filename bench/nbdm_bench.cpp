@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bench/NBenchFolder.h"
+#include "bench/NBenchInputs.h"
 #include "bench/NSilentConsole.h"
 #include "xml/NLinkXML.h"
 
@@ -260,4 +261,6 @@ BENCHMARK(BM_ImportToMrv)->Arg(50)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunBenchOrWriteInputs(argc, argv, WriteBuilding);
+}

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/NBenchInputs.h"
 #include "bench/NSilentConsole.h"
 #include "converter/NNFmtData.h"
 
@@ -47,9 +48,8 @@ const char kShared[] =
     "LET R1 = REPARTITION([LAT]:0.25;[SWR]:0.25;[LWR]:0.25;[CNV]:0.25)\n";
 
 // Eight lines a zone; the zone's elements name it, so that no SET line is needed.
-fs::path WriteBuilding(int zones) {
-    const fs::path path = fs::temp_directory_path() /
-                          ("nfmt_bench_" + std::to_string(getpid()) + "_" + std::to_string(zones) + ".txt");
+fs::path WriteBuilding(const fs::path& dir, int zones) {
+    const fs::path path = dir / ("nfmt_bench_" + std::to_string(getpid()) + "_" + std::to_string(zones) + ".txt");
     std::ofstream out(path, std::ios::binary);
     out << kShared;
     const char* azimuths[] = {"AZS", "AZW", "AZN", "AZE"};
@@ -68,7 +68,7 @@ fs::path WriteBuilding(int zones) {
 
 void BM_Conversion(benchmark::State& state) {
     const int zones = static_cast<int>(state.range(0));
-    const fs::path input = WriteBuilding(zones);
+    const fs::path input = WriteBuilding(fs::temp_directory_path(), zones);
     const fs::path output = fs::temp_directory_path() / ("nfmt_bench_" + std::to_string(getpid()) + ".dvx");
     int code = 0;
     for (auto _ : state) {
@@ -85,7 +85,7 @@ void BM_Conversion(benchmark::State& state) {
 
 void BM_OrderList(benchmark::State& state) {
     const int zones = static_cast<int>(state.range(0));
-    const fs::path input = WriteBuilding(zones);
+    const fs::path input = WriteBuilding(fs::temp_directory_path(), zones);
     int orders = 0;
     int code = 0;
     for (auto _ : state) {
@@ -102,9 +102,12 @@ void BM_OrderList(benchmark::State& state) {
     fs::remove(input);
 }
 
-BENCHMARK(BM_Conversion)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+// 600 zones come near the row limit of the data file; more are refused.
+BENCHMARK(BM_Conversion)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderList)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunBenchOrWriteInputs(argc, argv, WriteBuilding);
+}

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/NBenchFolder.h"
+#include "bench/NBenchInputs.h"
 #include "bench/NSilentConsole.h"
 #include "trnsys/NLinkTRNSYS.h"
 
@@ -150,4 +151,6 @@ BENCHMARK(BM_ConvertTrnsys)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMilli
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunBenchOrWriteInputs(argc, argv, WriteBuilding);
+}

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bench/NBenchFolder.h"
+#include "bench/NBenchInputs.h"
 #include "bench/NSilentConsole.h"
 #include "xml/NLinkXML.h"
 
@@ -206,4 +207,6 @@ BENCHMARK(BM_Code4BothSteps)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMill
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunBenchOrWriteInputs(argc, argv, WriteBuilding);
+}

@@ -2,7 +2,6 @@
 // its plain state.
 #include "model/NBRepData.h"
 
-#include <unordered_set>
 #include <vector>
 
 #include "base/NDataSet.h"
@@ -22,20 +21,34 @@ NBRepData::~NBRepData() {
     Clear();
 }
 
+void NBRepData::GatherRing(NEntityData* head, std::vector<NEntityData*>& out) {
+    for (NEntityData* entity = head; entity && !entity->m_gathered; entity = entity->GetNext()) {
+        entity->m_gathered = true;
+        out.push_back(entity);
+        if (entity->GetNext() == head) break;
+    }
+}
+
 void NBRepData::Clear() {
+    // The index of the objects ring reaches its members: it goes first.
+    ClearObjectIndex();
+    m_objectIndexValid = true;
     // Objects first, so that the network elements of their child rings are
     // gathered before anything is deleted; each entity is deleted once.
-    ClearIndex();
     std::vector<NEntityData*> entities;
-    std::unordered_set<NEntityData*> seen;
     std::vector<NEntityData*> objects;
-    CollectRing(m_rings[kListObjects], objects, seen);
+    GatherRing(m_rings[kListObjects], objects);
     for (NEntityData* object : objects)
-        if (const NOTypData* typed = AsObject(object)) CollectRing(typed->GetChildren(), entities, seen);
+        if (NOTypData* typed = AsObject(object)) GatherRing(typed->GetChildren(), entities);
     entities.insert(entities.end(), objects.begin(), objects.end());
     for (int list : {kListMaterials, kListElements, kListVariables, kListPolygons, kListVx})
-        CollectRing(m_rings[list], entities, seen);
-    for (NEntityData* entity : entities) delete entity;
+        GatherRing(m_rings[list], entities);
+    for (NEntityData* entity : entities) {
+        UnindexNumber(entity);
+        delete entity;
+    }
+    // Entities indexed without being in a ring stay, out of the index.
+    ClearIndex();
 
     for (int i = 0; i < kFamilyCount; ++i) {
         m_rings[i] = nullptr;

@@ -26,9 +26,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "base/NErrorList.h"
 #include "base/NList.h"
@@ -150,6 +153,7 @@ public:
     NEntityData* GetRing(int i) const { return i >= 0 && i < kFamilyCount ? m_rings[i] : nullptr; }
     void SetRing(int i, NEntityData* head) {
         if (i >= 0 && i < kFamilyCount) m_rings[i] = head;
+        if (i == kListObjects) m_objectIndexValid = false;
     }
     uint8_t GetFamilyFlag(int i) const { return i >= 0 && i < kFamilyCount ? m_familyFlags[i] : 0; }
     void SetFamilyFlag(int i, uint8_t value) {
@@ -230,6 +234,19 @@ public:
     // rings, in ring order.
     void IndexEntity(NEntityData* entity);
     void UnindexEntity(NEntityData* entity);
+
+    // --- Index of the objects ring ---------------------------------------
+    // The members of the objects ring are also held by handle, by owner
+    // handle and by type code, each group in ring order, so that "the first
+    // of the ring with ..." needs no walk. AppendToFamilyList files an entity,
+    // deleting it or UnindexEntity takes it out, and its setters of handle,
+    // owner handle and key refile it; after SetRing the index is rebuilt
+    // from the ring at the next look-up.
+    void RefileObject(NEntityData* entity);
+    void RemoveFromObjectIndex(NEntityData* entity);
+    // First member of the objects ring, in ring order, of that type code
+    // that the test accepts; null when none.
+    NEntityData* FindObjectOfType(const char* typeCode, const std::function<bool(NEntityData*)>& test) const;
 
     // --- Look-ups --------------------------------------------------------
     NEntityRef GetEntityByNumber(int list, int number) const;
@@ -459,8 +476,18 @@ public:
                                  NStringArray& names, NPtrArray& entities, int& position) const;
 
 private:
-    // Empties the index by number (Clear).
+    // Empties the index by number and the index of the objects ring.
     void ClearIndex();
+    void UnindexNumber(NEntityData* entity);
+    // Appends the members from the head, stopping at the first one gathered
+    // before (by this or an earlier call), as the ring walks do at the head.
+    static void GatherRing(NEntityData* head, std::vector<NEntityData*>& out);
+
+    // Ranks grow along the ring.
+    using NRankedEntities = std::map<int64_t, NEntityData*>;
+    void FileObject(NEntityData* entity, int64_t rank) const;
+    void ClearObjectIndex() const;
+    void EnsureObjectIndex() const;
     // Takes an entity about to be deleted out of the index, the marked list,
     // the current object and the default references.
     void ForgetEntity(NEntityData* entity);
@@ -492,10 +519,20 @@ private:
     uint8_t m_stateByte1 = 1;
     uint8_t m_stateByte2 = 0;
     std::unique_ptr<NEntityArray> m_workArray;
-    // Number -> entities of that number (more than one only in a damaged file),
-    // and the number each indexed entity was filed under.
-    std::unordered_multimap<int, NEntityData*> m_byNumber;
-    std::unordered_map<const NEntityData*, int> m_indexedNumber;
+    // Number -> entity: a slot per number (numbers are dense and small), and
+    // beside it the entities a slot cannot take (a second entity of a number,
+    // only in a damaged file, or a number beyond the slots). Each entity keeps
+    // the number it was filed under.
+    std::vector<NEntityData*> m_byNumber;
+    std::unordered_multimap<int, NEntityData*> m_byNumberOverflow;
+    // The index of the objects ring: the head ranks lowest, entities linked
+    // after it rank below all others (m_frontRank counts down).
+    mutable bool m_objectIndexValid = true;
+    mutable int64_t m_frontRank = 0;
+    mutable std::unordered_map<int, NRankedEntities> m_objectsByHandle;
+    mutable std::unordered_map<int, NRankedEntities> m_objectsByOwnerHandle;
+    // By the type code packed with its length (see PackTypeCode).
+    mutable std::unordered_map<uint32_t, NRankedEntities> m_objectsByType;
 
     // Modeller selection state.
     NString m_currentClassText;

@@ -3,6 +3,8 @@
 // index by number kept beside them.
 #include "model/NBRepData.h"
 
+#include <cstring>
+
 #include "model/NEnetData.h"
 #include "model/NGrafData.h"
 #include "model/NKeywords.h"
@@ -49,6 +51,60 @@ const TypeCodeList kTypeCodeLists[] = {
 
 const NString kVariableDesignator("VARI");
 
+// Numbers below this have a slot in the index by number; entity numbers stay
+// far below it, other numbers (a damaged file) go beside the slots.
+constexpr int kNumberSlots = 1 << 16;
+
+// A type code of up to three characters with its length, as one key.
+uint32_t PackTypeCode(const char* code, size_t length) {
+    uint32_t packed = static_cast<uint32_t>(length);
+    for (size_t i = 0; i < length; ++i) packed |= static_cast<uint32_t>(static_cast<unsigned char>(code[i])) << (8 * (i + 1));
+    return packed;
+}
+
+// The type code as HasTypeCode compares it: the key's characters 3 to 5, as many as there are.
+uint32_t TypeCodeOf(const NEntityData* entity) {
+    const NString& key = entity->GetKey();
+    const int n = key.GetLength() - 3;
+    return n <= 0 ? PackTypeCode("", 0) : PackTypeCode(key.GetText() + 3, static_cast<size_t>(n < 3 ? n : 3));
+}
+
+// The key of a type code asked for; one longer than three characters matches
+// no entity, and no packed code has that value.
+uint32_t TypeCodeKey(const char* code) {
+    const size_t length = code ? std::strlen(code) : 0;
+    return length > 3 ? UINT32_MAX : PackTypeCode(code, length);
+}
+
+// The group of an index, null when the key has none.
+template <class Map, class Key>
+const std::map<int64_t, NEntityData*>* GroupOf(const Map& index, const Key& key) {
+    const auto found = index.find(key);
+    return found == index.end() ? nullptr : &found->second;
+}
+
+template <class Map, class Key>
+void FileUnder(Map& index, const Key& key, int64_t rank, NEntityData* entity) {
+    index[key][rank] = entity;
+}
+
+template <class Map, class Key>
+void UnfileFrom(Map& index, const Key& key, int64_t rank) {
+    const auto found = index.find(key);
+    if (found == index.end()) return;
+    found->second.erase(rank);
+    if (found->second.empty()) index.erase(found);
+}
+
+// First member of a group, in ring order, that the test accepts.
+template <class Test>
+NEntityData* FirstOfGroup(const std::map<int64_t, NEntityData*>* group, Test test) {
+    if (!group) return nullptr;
+    for (const auto& member : *group)
+        if (test(member.second)) return member.second;
+    return nullptr;
+}
+
 }  // namespace
 
 int GetListIndexOfTypeCode(const NString& typeCode) {
@@ -70,35 +126,123 @@ NGrafData* FindVariableByCode(int kind, NEntityData* head, int code) {
 
 void NBRepData::IndexEntity(NEntityData* entity) {
     if (!entity) return;
-    const auto known = m_indexedNumber.find(entity);
-    if (known != m_indexedNumber.end()) {
-        if (known->second == entity->GetNumber()) return;
-        UnindexEntity(entity);
+    if (entity->m_indexOwner == this && entity->m_indexedNumber == entity->GetNumber()) return;
+    if (entity->m_indexOwner) entity->m_indexOwner->UnindexNumber(entity);
+    const int number = entity->GetNumber();
+    if (number >= 0 && number < kNumberSlots) {
+        if (static_cast<size_t>(number) >= m_byNumber.size()) m_byNumber.resize(static_cast<size_t>(number) + 1);
+        if (!m_byNumber[number])
+            m_byNumber[number] = entity;
+        else
+            m_byNumberOverflow.emplace(number, entity);
+    } else {
+        m_byNumberOverflow.emplace(number, entity);
     }
-    m_byNumber.emplace(entity->GetNumber(), entity);
-    m_indexedNumber.emplace(entity, entity->GetNumber());
+    entity->m_indexedNumber = number;
     entity->m_indexOwner = this;
 }
 
 void NBRepData::UnindexEntity(NEntityData* entity) {
     if (!entity) return;
-    const auto known = m_indexedNumber.find(entity);
-    if (known == m_indexedNumber.end()) return;
-    auto range = m_byNumber.equal_range(known->second);
-    for (auto it = range.first; it != range.second; ++it) {
-        if (it->second == entity) {
-            m_byNumber.erase(it);
-            break;
+    UnindexNumber(entity);
+    RemoveFromObjectIndex(entity);
+}
+
+void NBRepData::UnindexNumber(NEntityData* entity) {
+    if (entity->m_indexOwner != this) return;
+    const int number = entity->m_indexedNumber;
+    if (number >= 0 && static_cast<size_t>(number) < m_byNumber.size() && m_byNumber[number] == entity) {
+        m_byNumber[number] = nullptr;
+    } else {
+        auto range = m_byNumberOverflow.equal_range(number);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (it->second == entity) {
+                m_byNumberOverflow.erase(it);
+                break;
+            }
         }
     }
-    m_indexedNumber.erase(known);
     entity->m_indexOwner = nullptr;
 }
 
 void NBRepData::ClearIndex() {
-    for (auto& entry : m_indexedNumber) const_cast<NEntityData*>(entry.first)->m_indexOwner = nullptr;
-    m_indexedNumber.clear();
+    for (NEntityData* entity : m_byNumber)
+        if (entity) entity->m_indexOwner = nullptr;
     m_byNumber.clear();
+    for (auto& entry : m_byNumberOverflow) entry.second->m_indexOwner = nullptr;
+    m_byNumberOverflow.clear();
+    ClearObjectIndex();
+    m_objectIndexValid = true;
+}
+
+// ---- Index of the objects ring ------------------------------------------------
+
+void NBRepData::FileObject(NEntityData* entity, int64_t rank) const {
+    entity->m_objectRank = rank;
+    entity->m_filedHandle = entity->GetHandle();
+    entity->m_filedOwnerHandle = entity->GetOwnerHandle();
+    entity->m_filedTypeCode = TypeCodeOf(entity);
+    FileUnder(m_objectsByHandle, entity->m_filedHandle, rank, entity);
+    FileUnder(m_objectsByOwnerHandle, entity->m_filedOwnerHandle, rank, entity);
+    FileUnder(m_objectsByType, entity->m_filedTypeCode, rank, entity);
+    entity->m_objectIndexOwner = const_cast<NBRepData*>(this);
+}
+
+void NBRepData::RemoveFromObjectIndex(NEntityData* entity) {
+    if (!entity || entity->m_objectIndexOwner != this) return;
+    UnfileFrom(m_objectsByHandle, entity->m_filedHandle, entity->m_objectRank);
+    UnfileFrom(m_objectsByOwnerHandle, entity->m_filedOwnerHandle, entity->m_objectRank);
+    UnfileFrom(m_objectsByType, entity->m_filedTypeCode, entity->m_objectRank);
+    entity->m_objectIndexOwner = nullptr;
+}
+
+void NBRepData::RefileObject(NEntityData* entity) {
+    if (entity->m_objectIndexOwner != this) return;
+    const int64_t rank = entity->m_objectRank;
+    if (entity->m_filedHandle != entity->GetHandle()) {
+        UnfileFrom(m_objectsByHandle, entity->m_filedHandle, rank);
+        entity->m_filedHandle = entity->GetHandle();
+        FileUnder(m_objectsByHandle, entity->m_filedHandle, rank, entity);
+    }
+    if (entity->m_filedOwnerHandle != entity->GetOwnerHandle()) {
+        UnfileFrom(m_objectsByOwnerHandle, entity->m_filedOwnerHandle, rank);
+        entity->m_filedOwnerHandle = entity->GetOwnerHandle();
+        FileUnder(m_objectsByOwnerHandle, entity->m_filedOwnerHandle, rank, entity);
+    }
+    const uint32_t typeCode = TypeCodeOf(entity);
+    if (entity->m_filedTypeCode != typeCode) {
+        UnfileFrom(m_objectsByType, entity->m_filedTypeCode, rank);
+        entity->m_filedTypeCode = typeCode;
+        FileUnder(m_objectsByType, typeCode, rank, entity);
+    }
+}
+
+void NBRepData::ClearObjectIndex() const {
+    // Every filed entity is in the index by type code, once.
+    for (auto& group : m_objectsByType)
+        for (auto& member : group.second) member.second->m_objectIndexOwner = nullptr;
+    m_objectsByHandle.clear();
+    m_objectsByOwnerHandle.clear();
+    m_objectsByType.clear();
+    m_frontRank = 0;
+}
+
+void NBRepData::EnsureObjectIndex() const {
+    if (m_objectIndexValid) return;
+    ClearObjectIndex();
+    int64_t rank = 0;
+    WalkRing(m_rings[kListObjects], [&](NEntityData* e) {
+        // A member met twice (a damaged ring) keeps its first place.
+        if (e->m_objectIndexOwner != this) FileObject(e, rank == 0 ? INT64_MIN : rank);
+        ++rank;
+    });
+    m_objectIndexValid = true;
+}
+
+NEntityData* NBRepData::FindObjectOfType(const char* typeCode,
+                                         const std::function<bool(NEntityData*)>& test) const {
+    EnsureObjectIndex();
+    return FirstOfGroup(GroupOf(m_objectsByType, TypeCodeKey(typeCode)), test);
 }
 
 // ---- Look-ups -------------------------------------------------------------------
@@ -111,12 +255,16 @@ NEntityRef NBRepData::GetEntityByNumber(int list, int number) const {
 
     NEntityData* found = nullptr;
     int matches = 0;
-    const auto range = m_byNumber.equal_range(number);
-    for (auto it = range.first; it != range.second; ++it) {
-        if (it->second->GetNumber() == number && IsOfList(it->second, list)) {
-            found = it->second;
+    auto consider = [&](NEntityData* entity) {
+        if (entity->GetNumber() == number && IsOfList(entity, list)) {
+            found = entity;
             ++matches;
         }
+    };
+    if (static_cast<size_t>(number) < m_byNumber.size() && m_byNumber[number]) consider(m_byNumber[number]);
+    if (!m_byNumberOverflow.empty()) {
+        const auto range = m_byNumberOverflow.equal_range(number);
+        for (auto it = range.first; it != range.second; ++it) consider(it->second);
     }
     if (matches == 1) return NEntityRef(number, found);
 
@@ -161,6 +309,11 @@ NEntityRef NBRepData::GetEntityByNameInAnyList(const NString& name, int n) const
 NEntityRef NBRepData::GetEntityByCode(int list, const NString& code, int n) const {
     if (list == -1) list = GetListIndexOfTypeCode(code);
     if (list == -1) return NEntityRef();
+    if (list == kListObjects) {
+        int count = 0;
+        NEntityData* found = FindObjectOfType(code.GetText(), [&](NEntityData*) { return ++count == n; });
+        return found ? NEntityRef(found->GetNumber(), found) : NEntityRef();
+    }
     return FindNthInRing(GetRing(list), n,
                          [&code](NEntityData* e) { return e->HasTypeCode(code.GetText()); });
 }
@@ -183,9 +336,9 @@ NEntityRef NBRepData::FindEntity(int list, const NString& designator, const NStr
 NOTypData* NBRepData::FindOtypByHandle(int handle, int mode) const {
     if (mode == 0 && handle == 1) return nullptr;
     const bool byOwner = mode == 0 || mode == 2;
-    NEntityData* found = FindInRing(m_rings[kListObjects], [=](NEntityData* e) {
-        return (byOwner ? e->GetOwnerHandle() : e->GetHandle()) == handle && dynamic_cast<NOTypData*>(e);
-    });
+    EnsureObjectIndex();
+    NEntityData* found = FirstOfGroup(GroupOf(byOwner ? m_objectsByOwnerHandle : m_objectsByHandle, handle),
+                                      [](NEntityData* e) { return dynamic_cast<NOTypData*>(e) != nullptr; });
     return AsObject(found);
 }
 
@@ -202,9 +355,9 @@ bool NBRepData::GetVolumeOwnerSR(NOTypData* object, NOTypData*& owner) const {
     if (!object || !object->IsVIN() || object->IsMirror()) return false;
     // Only the first object filed under the volume's group counts; the walk
     // stops there instead of collecting the whole group.
-    const int handle = object->GetOwnerHandle();
-    NOTypData* first = AsObject(
-        FindInRing(m_rings[kListObjects], [handle](NEntityData* e) { return e->GetHandle() == handle; }));
+    EnsureObjectIndex();
+    NOTypData* first = AsObject(FirstOfGroup(GroupOf(m_objectsByHandle, object->GetOwnerHandle()),
+                                             [](NEntityData*) { return true; }));
     if (!first) return false;
     owner = first;
     return first->IsClassSR() && first->GetKindNumber() == 5;
@@ -213,6 +366,14 @@ bool NBRepData::GetVolumeOwnerSR(NOTypData* object, NOTypData*& owner) const {
 void NBRepData::CollectByHandle(int list, int handle, NEntityPtrList& out) const {
     out.RemoveAll();
     if (list < kListMaterials || list > kListVariables) return;
+    if (list == kListObjects) {
+        EnsureObjectIndex();
+        FirstOfGroup(GroupOf(m_objectsByHandle, handle), [&out](NEntityData* e) {
+            out.InsertBeforeNode(nullptr, e);
+            return false;
+        });
+        return;
+    }
     FindInRing(m_rings[list], [&](NEntityData* e) {
         if (e->GetHandle() == handle) out.InsertBeforeNode(nullptr, e);
         return false;
@@ -227,7 +388,8 @@ void NBRepData::AppendToFamilyList(NEntityData* entity) {
     // Network elements live in their object's ring, other letters in none.
     if (list < 0 || list == kListElements) return;
     NEntityData*& head = m_rings[list];
-    if (!head) {
+    const bool first = !head;
+    if (first) {
         entity->SetPrev(entity);
         entity->SetNext(entity);
         head = entity;
@@ -235,6 +397,11 @@ void NBRepData::AppendToFamilyList(NEntityData* entity) {
         LinkAfter(head, entity);
     }
     IndexEntity(entity);
+    if (list == kListObjects && m_objectIndexValid) {
+        // An entity appended twice keeps its newer place.
+        RemoveFromObjectIndex(entity);
+        FileObject(entity, first ? INT64_MIN : --m_frontRank);
+    }
     // An object comes with the elements already read into its ring.
     if (const NOTypData* object = dynamic_cast<const NOTypData*>(entity))
         FindInRing(object->GetChildren(), [this](NEntityData* e) {

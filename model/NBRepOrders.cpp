@@ -244,10 +244,10 @@ NEntityRef ExecuteAdd(NBRepData& model, const NString& a1, const NString& a2, co
 }
 
 NEntityRef FindFirstVolume(const NBRepData& model, bool gasFilled) {
-    // One walk of the objects ring in ring order gives the volume that a search
-    // by rank of type code would give, so the two searches cannot disagree.
-    NEntityData* found = FindInRing(model.GetRing(kListObjects), [gasFilled](NEntityData* entity) {
-        const NOTypData* volume = entity->IsVIN() ? AsObject(entity) : nullptr;
+    // The volumes of the objects ring in ring order, as a search by rank of
+    // type code takes them, so the two searches cannot disagree.
+    NEntityData* found = model.FindObjectOfType("VIN", [gasFilled](NEntityData* entity) {
+        const NOTypData* volume = AsObject(entity);
         return volume && !volume->IsMirror() && HasGasFilling(volume) == gasFilled;
     });
     return found ? NEntityRef(found->GetNumber(), found) : NS_EMPTY_REF;
@@ -298,9 +298,8 @@ NEntityRef ExecuteGet(NBRepData& model, const NString& a1, const NString& a2, co
         } else if (a2.IsEqual(NS_WAL)) {
             // The walls of the objects ring, whatever an earlier order left in
             // the working array.
-            NEntityData* wall = FindInRing(
-                model.GetRing(kListObjects),
-                [&counted, rank](NEntityData* object) { return object->IsWAL() && ++counted == rank; });
+            NEntityData* wall =
+                model.FindObjectOfType("WAL", [&counted, rank](NEntityData*) { return ++counted == rank; });
             if (wall) return NEntityRef(wall->GetNumber(), wall);
         }
         return NS_EMPTY_REF;

@@ -59,6 +59,9 @@ bool NBRepData::WriteMaterialRow(NMateData* material) {
 bool NBRepData::WriteEnetRow(NEnetData* element) {
     const int row = DefineEntityRow(element);
     if (row < 0) return true;
+    // The last cell first: a new row then takes its width at once instead of
+    // growing cell by cell.
+    m_table.SetCell(row, 26, element->GetText(9));
     m_table.SetCell(row, 9, element->GetKindLetter());
     m_table.SetCellInt(row, 10, element->GetNextNumber());
     m_table.SetCellInt(row, 11, element->GetFirstEndNumber());
@@ -71,7 +74,6 @@ bool NBRepData::WriteEnetRow(NEnetData* element) {
     for (int i = 1; i <= 6; ++i) m_table.SetCell(row, 17 + i, element->GetText(i));
     m_table.SetCell(row, 24, element->GetText(8));
     m_table.SetCell(row, 25, element->GetText(7));
-    m_table.SetCell(row, 26, element->GetText(9));
     return false;
 }
 

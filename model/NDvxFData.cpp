@@ -197,7 +197,6 @@ void NDvxFData::RemoveOrphanRows(int firstRow) {
     }
     if (kept == rows) return;
     GetRows().RemoveLast(rows - kept);
-    GetRows().RebuildIndex();
     InvalidateCaches();
 }
 
@@ -244,12 +243,15 @@ bool NDvxFData::SetColumnCount(int count, int row) {
 }
 
 bool NDvxFData::SetCell(int row, int column, const NString& text) {
-    const NString clean = MakeCellText(text);
     const int rowCountBefore = GetRowCount();
     const int cellCountBefore = row >= 0 && row < rowCountBefore ? GetCellCount(row) : 0;
-    const bool hadCell = HasCell(row, column);
+    const bool hadCell = column >= 0 && column < cellCountBefore;
+    const NString* held = hadCell ? &GetRows().GetAt(row)->GetAt(column) : nullptr;
+    // Most rewrites of a row put back the texts it holds; nothing changes then.
+    if (held && held->GetLength() == text.GetLength() && held->IsEqual(text) && !HasCellBreak(text)) return true;
+    const NString clean = MakeCellText(text);
     // Only cells 1 to 3 feed the caches; other cells need no copy of the old text.
-    const NString oldText = hadCell && column >= 1 && column <= 3 ? GetCellText(row, column) : NString();
+    const NString oldText = held && column >= 1 && column <= 3 ? *held : NString();
     if (!NTableFile::SetCell(row, column, clean)) return false;
     NoteCellChange(row, column, clean, rowCountBefore, cellCountBefore, hadCell, oldText);
     return true;

@@ -50,18 +50,21 @@ int VersionNumberFromText(const NString& text, bool* malformed) {
     return version;
 }
 
-NString MakeCellText(const NString& text) {
+bool HasCellBreak(const NString& text) {
     const char* p = text.GetText();
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (p[i] == '\t' || p[i] == '\r' || p[i] == '\n') {
-            NString clean(text);
-            clean.ReplaceChar('\t', ' ');
-            clean.ReplaceChar('\r', ' ');
-            clean.ReplaceChar('\n', ' ');
-            return clean;
-        }
-    }
-    return text;
+    const int n = text.GetLength();
+    for (int i = 0; i < n; ++i)
+        if (p[i] == '\t' || p[i] == '\r' || p[i] == '\n') return true;
+    return false;
+}
+
+NString MakeCellText(const NString& text) {
+    if (!HasCellBreak(text)) return text;
+    NString clean(text);
+    clean.ReplaceChar('\t', ' ');
+    clean.ReplaceChar('\r', ' ');
+    clean.ReplaceChar('\n', ' ');
+    return clean;
 }
 
 int NBRepData::LocateSpecialRows() {

@@ -68,6 +68,8 @@ int VersionNumberFromText(const NString& text, bool* malformed = nullptr);
 // A text stored in a cell never holds a tab, CR or LF: each becomes a blank,
 // so that a row neither shifts nor splits when the file is written.
 NString MakeCellText(const NString& text);
+// Whether MakeCellText would change the text.
+bool HasCellBreak(const NString& text);
 
 // Family ring of a key letter (M 0, O 1, E 2, G 3, P 4, V 5); -1 for any other letter.
 int GetFamilyOfKeyLetter(char letter);

@@ -68,6 +68,11 @@ NEntityData::NEntityData()
 NEntityData::~NEntityData() {
     --g_NEntityDataCount;
     if (m_indexOwner) m_indexOwner->UnindexEntity(this);
+    if (m_objectIndexOwner) m_objectIndexOwner->RemoveFromObjectIndex(this);
+}
+
+void NEntityData::NoteFilingChange() {
+    if (m_objectIndexOwner) m_objectIndexOwner->RefileObject(this);
 }
 
 bool NEntityData::SetSubSubClass(const NString&) {
@@ -77,10 +82,12 @@ bool NEntityData::SetSubSubClass(const NString&) {
 void NEntityData::SetHandle(int handle) {
     m_handle = handle;
     if (GetFlag(1)) SetFlag(1, handle >= 60);
+    NoteFilingChange();
 }
 
 void NEntityData::SetOwnerHandle(int handle) {
     m_ownerHandle = handle;
+    NoteFilingChange();
 }
 
 void NEntityData::CopyFrom(const NEntityData& source) {
@@ -98,6 +105,7 @@ void NEntityData::CopyFrom(const NEntityData& source) {
     m_handle = source.m_handle;
     m_ownerHandle = source.m_ownerHandle;
     SetMarked(false);
+    NoteFilingChange();
 }
 
 NString NEntityData::GetTypeName() const {

@@ -3,6 +3,7 @@
 // reference that look-ups and adders answer, and the array view of an entity ring.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/NString.h"
@@ -61,7 +62,10 @@ public:
     const NString& GetSubSubClass() const { return m_subSubClass; }
     void SetSubSubClassText(const NString& text) { m_subSubClass = text; }
     const NString& GetKey() const { return m_key; }
-    void SetKey(const NString& key) { m_key = key; }
+    void SetKey(const NString& key) {
+        m_key = key;
+        NoteFilingChange();
+    }
     int GetHandle() const { return m_handle; }
     int GetOwnerHandle() const { return m_ownerHandle; }
     int GetNumber() const { return m_number; }
@@ -138,13 +142,29 @@ public:
 
 protected:
     // The handle alone, for subclasses whose handle has no flag rule.
-    void StoreHandle(int handle) { m_handle = handle; }
+    void StoreHandle(int handle) {
+        m_handle = handle;
+        NoteFilingChange();
+    }
 
 private:
+    // Handle, owner handle and key file an object in its model's object index.
+    void NoteFilingChange();
+
     // The model whose index by number holds the entity: deleting an entity takes
     // it out of that index, so no look-up can reach a deleted entity.
     friend class NBRepData;
     NBRepData* m_indexOwner = nullptr;
+    int m_indexedNumber = -1;  // the number it is filed under there
+    // The model whose index of the objects ring holds the entity, and where it
+    // is filed there: rank along the ring, handle, owner handle, type code.
+    NBRepData* m_objectIndexOwner = nullptr;
+    int64_t m_objectRank = 0;
+    int m_filedHandle = 0;
+    int m_filedOwnerHandle = 0;
+    uint32_t m_filedTypeCode = 0;
+    // Set while the model gathers its entities to delete them (each once).
+    bool m_gathered = false;
 
     NBRepData* m_model = nullptr;
     NString m_name;

@@ -17,6 +17,18 @@
 
 namespace {
 
+// Tessiv ends right after its one conversion, and the system takes a
+// process's memory back at once, where deleting a large model, its tables and
+// its documents block by block takes a good part of the run: the converter of
+// the run is left to the system. Held by a static pointer, it stays reachable,
+// so that leak checkers do not report it.
+template <class T>
+T& LeftToTheSystem() {
+    static T* converter = nullptr;
+    converter = new T();
+    return *converter;
+}
+
 // What the command file asks for.
 struct NConversionRequest {
     NString directory;  // working directory + '/', where the NBDM converters find their data files
@@ -26,7 +38,7 @@ struct NConversionRequest {
 };
 
 void ConvertNeutralFile(const NConversionRequest& request) {
-    NNFmtData data;
+    NNFmtData& data = LeftToTheSystem<NNFmtData>();
     data.ConvertNeutralToDORVEXFormat(request.input, request.output);
 }
 
@@ -38,13 +50,13 @@ void SetLanguage(NLinkXML& link, const NConversionRequest& request) {
 }
 
 void ConvertNBDMFile(const NConversionRequest& request) {
-    NLinkXML link;
+    NLinkXML& link = LeftToTheSystem<NLinkXML>();
     SetLanguage(link, request);
     link.ConvertNBDMToDorvex(request.directory, request.input, request.output);
 }
 
 void ExportToNBDM(const NConversionRequest& request) {
-    NLinkXML link;
+    NLinkXML& link = LeftToTheSystem<NLinkXML>();
     SetLanguage(link, request);
     link.ConvertDorvexToNBDM(request.input, request.output);
 }
@@ -61,7 +73,7 @@ void SetZoltOptions(NLinkXML& link, bool full) {
 void ConvertZoltToDorvex(const NConversionRequest& request, bool full) {
     NFileName converted(request.input);
     converted.SetName(NString("converted_") + converted.GetName());
-    NLinkXML link;
+    NLinkXML& link = LeftToTheSystem<NLinkXML>();
     SetLanguage(link, request);
     SetZoltOptions(link, full);
     if (link.ConvertZoltFileToNBDM(request.directory, request.input, converted.GetFullPath(), 0) != 0) return;
@@ -69,7 +81,7 @@ void ConvertZoltToDorvex(const NConversionRequest& request, bool full) {
 }
 
 void ConvertZoltToNBDM(const NConversionRequest& request, bool full) {
-    NLinkXML link;
+    NLinkXML& link = LeftToTheSystem<NLinkXML>();
     SetLanguage(link, request);
     SetZoltOptions(link, full);
     link.ConvertZoltFileToNBDM(request.directory, request.input, request.output, 0);
@@ -77,7 +89,7 @@ void ConvertZoltToNBDM(const NConversionRequest& request, bool full) {
 
 // The TRNSYS converter keeps its French reports whatever the command file asks.
 void ConvertTRNSYSFile(const NConversionRequest& request) {
-    NLinkTRNSYS link;
+    NLinkTRNSYS& link = LeftToTheSystem<NLinkTRNSYS>();
     link.ConvertTRNSYSToDorvex(request.input, request.output);
 }
 

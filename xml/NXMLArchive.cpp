@@ -619,9 +619,10 @@ int ParseTable(NTableFile& table, NXMLNode& root, void* context, NXMLParser::Rep
 
 // The element tokens of a file, without a table row per element, so that no row
 // limit caps the number of elements. A token ends at its first NUL, as a cell
-// text does. False when the file cannot be read.
+// text does. Tokens the table read refused for their count are taken as they
+// are, without a second read. False when the file cannot be read.
 bool ReadElements(const NString& path, std::vector<std::string>& elements) {
-    if (path.IsEmpty() || ReadXmlElements(path, elements) != 0) return false;
+    if (elements.empty() && (path.IsEmpty() || ReadXmlElements(path, elements) != 0)) return false;
     for (std::string& element : elements) element.resize(std::char_traits<char>::length(element.c_str()));
     return true;
 }
@@ -637,7 +638,8 @@ int NXMLArchive::Read(const NString& fileName) {
     m_root.RemoveAllChildren();
     // A first attempt that fails leaves neither a message nor an error count
     // behind, and one that succeeds has nothing to report.
-    int code = m_table.ReadXmlFile(fileName);
+    std::vector<std::string> elements;
+    int code = m_table.ReadXmlFile(fileName, elements);
     if (code == 0) {
         code = ParseTable(m_table, m_root, nullptr, DiscardReport);
         if (code == 0) return 0;
@@ -645,7 +647,6 @@ int NXMLArchive::Read(const NString& fileName) {
     m_table.RemoveAllRows();
 
     ClearMessages();
-    std::vector<std::string> elements;
     if (ReadElements(fileName, elements)) {
         m_root.RemoveAllChildren();
         NXMLParser parser(m_root, this, ReportToArchive);

@@ -210,6 +210,26 @@ TEST_F(NTableFileTemp, ByTagsDropsAnElementNeverClosed) {
     EXPECT_EQ(Content(table), (Rows{{"<a>x</a>"}}));
 }
 
+// The elements refused for their count are handed over, so that the caller
+// need not read the file again; a file that fits hands none over.
+TEST_F(NTableFileTemp, ReadXmlFileHandsOverTheElementsItRefuses) {
+    const int count = NList<NStringArray>::kMaxCount + 1;
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "<v>" + std::to_string(i) + "</v>\n";
+    NTableFile table;
+    ASSERT_EQ(table.SetCell(0, 0, NString("kept")), true);
+    std::vector<std::string> refused{"stale"};
+    EXPECT_EQ(table.ReadXmlFile(Write("many.xml", text), refused), NTableFile::kTooManyLines);
+    ASSERT_EQ(refused.size(), static_cast<size_t>(count));
+    EXPECT_EQ(refused.front(), "<v>0</v>");
+    EXPECT_EQ(refused.back(), "<v>" + std::to_string(count - 1) + "</v>");
+    EXPECT_EQ(Content(table), (Rows{{"kept"}}));
+
+    EXPECT_EQ(table.ReadXmlFile(Write("few.xml", "<a>1</a><b>2</b>\n"), refused), 0);
+    EXPECT_TRUE(refused.empty());
+    EXPECT_EQ(Content(table), (Rows{{"<a>1</a>"}, {"<b>2</b>"}}));
+}
+
 TEST(NTableFileMarkup, ReadXmlFileFallsBackOnlyForSeveralElementsOnALine) {
     NTableFile lines;
     ASSERT_EQ(lines.ReadXmlFile(Fixture("markup_one_element_per_line.xml")), 0);

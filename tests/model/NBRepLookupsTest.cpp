@@ -139,6 +139,26 @@ TEST(NBRepLookups, DuplicateNumbersAnswerTheFirstInRingOrder) {
     EXPECT_EQ(model.GetEntityByNumber(kListMaterials, 5).GetEntity(), head);
 }
 
+// A damaged file may hold any number, and one number twice: the index keeps
+// answering whichever of them is still linked.
+TEST(NBRepLookups, NumbersOfADamagedFileStayFound) {
+    NBRepData model;
+    NMateData* large = Material(model, "BMT", 70000);
+    NMateData* largest = Material(model, "BMT", 2147483647);
+    NMateData* first = Material(model, "BMT", 7);
+    NMateData* second = Material(model, "GLS", 7);
+    EXPECT_EQ(model.GetEntityByNumber(kListMaterials, 70000).GetEntity(), large);
+    EXPECT_EQ(model.GetEntityByNumber(kListMaterials, 2147483647).GetEntity(), largest);
+
+    model.RemoveFromFamilyList(kListMaterials, first);
+    EXPECT_EQ(model.GetEntityByNumber(kListMaterials, 7).GetEntity(), second);
+    NMateData* third = Material(model, "PAN", 7);
+    model.RemoveFromFamilyList(kListMaterials, second);
+    EXPECT_EQ(model.GetEntityByNumber(kListMaterials, 7).GetEntity(), third);
+    model.RemoveFromFamilyList(kListMaterials, large);
+    EXPECT_TRUE(model.GetEntityByNumber(kListMaterials, 70000).IsEmpty());
+}
+
 TEST(NBRepLookups, RemovedAndDeletedEntitiesAreNeverAnswered) {
     NBRepData model;
     NOTypData* zone = Object(model, "ZON", 4);
@@ -340,4 +360,83 @@ TEST(NBRepLookups, VolumeOwnedByAKind5Regulator) {
     volume->MakeMirrorOf(other);
     EXPECT_FALSE(model.GetVolumeOwnerSR(volume, owner));
     EXPECT_FALSE(model.GetVolumeOwnerSR(regulator, owner));
+}
+
+// The index beside the objects ring must answer what a walk of the ring
+// answers (the first in ring order) after every change of handle, owner
+// handle, type, ring membership or head.
+TEST(NBRepLookups, ObjectIndexAnswersAsTheRingWalk) {
+    NBRepData model;
+    const int handles[] = {-1, 1, 3, 72, 120, 121, 150};
+    const char* const types[] = {"ZON", "WAL", "VIN", "WND", "BUI"};
+    auto walkFirst = [&model](auto test) -> NEntityData* {
+        NEntityArray ring(model.GetRing(kListObjects));
+        for (int i = 0; i < ring.GetSize(); ++i)
+            if (test(ring.GetAt(i))) return ring.GetAt(i);
+        return nullptr;
+    };
+    auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (int handle : handles) {
+            EXPECT_EQ(model.FindOtypByHandle(handle, 2),
+                      walkFirst([=](NEntityData* e) { return e->GetOwnerHandle() == handle; }));
+            EXPECT_EQ(model.FindOtypByHandle(handle, 1),
+                      walkFirst([=](NEntityData* e) { return e->GetHandle() == handle; }));
+        }
+        for (const char* type : types) {
+            EXPECT_EQ(model.GetEntityByCode(kListObjects, NString(type), 1).GetEntity(),
+                      walkFirst([=](NEntityData* e) { return e->HasTypeCode(type); }));
+            int seen = 0;
+            EXPECT_EQ(model.GetEntityByCode(kListObjects, NString(type), 2).GetEntity(),
+                      walkFirst([&](NEntityData* e) { return e->HasTypeCode(type) && ++seen == 2; }));
+        }
+    };
+
+    struct Added {
+        const char* type;
+        int number;
+        int handle;
+        int ownerHandle;
+    };
+    const Added added[] = {{"BUI", 10, 1, 120}, {"ZON", 11, 120, 121}, {"WAL", 12, 121, 150},
+                           {"WAL", 13, 121, 121}, {"VIN", 14, 120, 121}, {"WND", 15, 121, 72}};
+    std::vector<NOTypData*> objects;
+    for (const Added& a : added) {
+        NOTypData* object = Object(model, a.type, a.number);
+        object->SetHandle(a.handle);
+        object->SetOwnerHandle(a.ownerHandle);
+        objects.push_back(object);
+    }
+    check("appended");
+
+    objects[4]->SetOwnerHandle(3);
+    objects[1]->SetHandle(72);
+    check("handles changed after linking");
+    objects[2]->SetSubSubClass(NString("VIN"));
+    check("type changed after linking");
+    NOTypData copy(&model, NString("ZON"), 99);
+    copy.SetHandle(150);
+    copy.SetOwnerHandle(1);
+    objects[3]->CopyFrom(copy);
+    check("copied over");
+
+    model.RemoveFromFamilyList(kListObjects, objects[5]);
+    check("a member removed");
+    model.RemoveFromFamilyList(kListObjects, model.GetRing(kListObjects));
+    check("the head removed");
+    NOTypData* late = Object(model, "WAL", 16);
+    late->SetHandle(121);
+    late->SetOwnerHandle(121);
+    check("appended after removals");
+
+    // A ring set from outside is indexed afresh.
+    NEntityArray ring(model.GetRing(kListObjects));
+    NEntityData* second = ring.GetAt(1);
+    model.UnindexEntity(second);
+    ring.RemoveEntity(second);
+    ring.InsertEntity(ring.GetHead(), second);
+    model.SetRing(kListObjects, ring.GetHead());
+    check("ring set from outside");
+    static_cast<NOTypData*>(second)->SetOwnerHandle(150);
+    check("changed after the ring was set");
 }

@@ -184,6 +184,12 @@ TEST(NDvxFDataDefine, TabsAndLineBreaksInTextsBecomeBlanks) {
     table.AppendToCell(row, 9, "\n");
     EXPECT_STREQ(table.GetCell(row, 8).GetText(), "a b  c");
     EXPECT_STREQ(table.GetCell(row, 9).GetText(), "x y ");
+    // A cell that holds a break (as a CR inside a line read from a file does)
+    // is cleaned when the same text is written again.
+    table.NTableFile::SetCell(row, 10, NString("p\rq"));
+    table.SetCell(row, 10, "p\rq");
+    EXPECT_STREQ(table.GetCell(row, 10).GetText(), "p q");
+    table.SetColumnCount(10, row);
 
     const std::string out = testing::TempDir() + "rows_blanks.txt";
     ASSERT_EQ(table.WriteFile(out.c_str()), 0);
