@@ -26,13 +26,13 @@ const char* const kProductName = "Mervan";
 
 // Legal notice, postal address and contact, each with its own line breaks.
 const char* const kFrenchNotice[] = {
-    "Mervan version 1.0 - \xA9 2026 Ateliers Thermiques Orvanne. Tous droits r\xE9serv\xE9s.\n\n",
-    "14, rue des Cordiers - 38000 Grenoble - France\n",
+    "Mervan version 1.0\n\xA9 2026 Ateliers Thermiques Orvanne\nTous droits r\xE9serv\xE9s.\n",
+    "14, rue des Cordiers\n38000 Grenoble - France\n",
     "Courriel : mervan@orvanne.example\nT\xE9l\xE9phone : +33 4 00 00 00 00\n",
 };
 const char* const kEnglishNotice[] = {
-    "Mervan version 1.0 - \xA9 2026 Ateliers Thermiques Orvanne. All rights reserved.\n\n",
-    "14, rue des Cordiers - 38000 Grenoble - France\n",
+    "Mervan version 1.0\n\xA9 2026 Ateliers Thermiques Orvanne\nAll rights reserved.\n",
+    "14, rue des Cordiers\n38000 Grenoble - France\n",
     "Mail: mervan@orvanne.example\nWeb: www.orvanne.example\n",
 };
 
@@ -42,9 +42,9 @@ constexpr int kPoints = 10;
 constexpr NRect kBoxUnits{0, 0, 186, 106};
 constexpr NRect kLogoUnits{7, 7, 47, 47};
 constexpr NRect kBannerUnits{55, 7, 179, 27};
-constexpr NRect kNoticeUnits{55, 32, 179, 82};
-constexpr NRect kMarkUnits{7, 86, 47, 99};
-constexpr NRect kOkUnits{129, 85, 179, 99};
+constexpr NRect kNoticeUnits{55, 32, 179, 102};
+constexpr NRect kMarkUnits{7, 52, 47, 60};
+constexpr NRect kOkUnits{7, 86, 47, 100};
 
 // The logo: a house of walls under a roof, its window lit.
 void PaintLogo(NPainter& painter, const NRect& r) {

@@ -152,8 +152,10 @@ void NFormDialog::PostHelp(int wParam) {
 
 void NFormDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
+        // The field that has the focus in this window, even while another window is active.
+        const QWidget* focused = focusWidget();
         for (const Field& field : m_fields) {
-            if (field.edit->hasFocus()) {
+            if (field.edit == focused) {
                 PostHelp(kFormFieldIdBase + field.column);
                 return;
             }
