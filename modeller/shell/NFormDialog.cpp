@@ -131,7 +131,9 @@ void NFormDialog::StoreAndClose() {
         NWindow::OnOk();
         return;
     }
-    std::vector<NString> texts(static_cast<size_t>(m_set->GetColumns().GetCount()));
+    const NArray<NDataColumn>& columns = m_set->GetColumns();
+    std::vector<NString> texts;
+    for (int i = 0; i < columns.GetCount(); ++i) texts.push_back(columns[i].name);
     for (const Field& field : m_fields) texts[field.column] = GetControlText(*this, kFormFieldIdBase + field.column);
     const std::vector<int> refused = StoreFormValues(*m_set, texts);
     if (refused.empty()) {

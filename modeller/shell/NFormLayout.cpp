@@ -54,7 +54,8 @@ bool FormHasUnits(const NDataSet& set) {
 std::vector<int> StoreFormValues(NDataSet& set, const std::vector<NString>& texts) {
     std::vector<int> refused;
     const NArray<NDataColumn>& columns = set.GetColumns();
-    for (int i = 0; i < columns.GetCount() && i < static_cast<int>(texts.size()); ++i) {
+    // Columns past the field ids have no field in the form.
+    for (int i = 0; i < columns.GetCount() && i < kFormMaxColumns && i < static_cast<int>(texts.size()); ++i) {
         const NDataColumn& column = columns[i];
         // A read-only field holds the column's own value: nothing to check or store.
         if (column.leftOut || column.readOnly) continue;

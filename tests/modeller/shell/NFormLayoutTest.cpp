@@ -93,6 +93,19 @@ TEST_F(NFormValues, LeftOutAndReadOnlyColumnsAreNeitherCheckedNorStored) {
     EXPECT_STREQ(Value(3), "2");
 }
 
+TEST_F(NFormValues, ColumnsPastTheFieldIdsKeepTheirValues) {
+    NDataSet wide;
+    std::vector<NString> texts;
+    for (int i = 0; i <= kFormMaxColumns; ++i) {
+        int lower = 12;
+        wide.AddColumnWithRange(-1, NString("v"), NString("c"), lower, 5, 0);
+        texts.push_back(NString(""));
+    }
+    EXPECT_TRUE(StoreFormValues(wide, texts).empty());
+    EXPECT_TRUE(wide.GetColumns()[kFormMaxColumns - 1].name.IsEmpty());
+    EXPECT_STREQ(wide.GetColumns()[kFormMaxColumns].name.GetText(), "v");
+}
+
 TEST_F(NFormValues, UnitsAreShownOnlyWhenSomeColumnHasOne) {
     EXPECT_TRUE(FormHasUnits(m_set));
     NDataSet bare;

@@ -15,6 +15,7 @@
 #include "NUiTestSupport.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -456,6 +457,39 @@ TEST(DialogFields, PlacingSizingAndCentring) {
     const QRect placed = dialog.frameGeometry();
     EXPECT_LE(std::abs(placed.center().x() - onto.center().x()), 1);
     EXPECT_LE(std::abs(placed.center().y() - onto.center().y()), 1);
+}
+
+// Types the name into the file dialog that appears, or cancels it for an empty name.
+void AnswerFileDialog(const QString& name, bool& saving) {
+    uitest::WhenModalAppears<QFileDialog>([name, &saving](QFileDialog* dialog) {
+        saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit*>()->setText(name);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+TEST(DialogFields, SavingTakesANewNameWithTheFilesExtension) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    NFileName file(NString(dir.filePath("Sans Nom.dvx").toStdString().c_str()));
+    const NString filter =
+        BuildFileFilterList({{NString("Mervan"), NString("mrv")}, {NString("Dorvex"), NString("dvx")}});
+    bool saving = false;
+    AnswerFileDialog("maison", saving);
+    ASSERT_TRUE(ChooseFileName(nullptr, false, filter, file));
+    EXPECT_TRUE(saving);
+    EXPECT_EQ(std::string(file.GetFullPath().GetText()), dir.filePath("maison.dvx").toStdString());
+    EXPECT_STREQ(file.GetName().GetText(), "maison");
+
+    // Cancel leaves the file as it was.
+    AnswerFileDialog(QString(), saving);
+    EXPECT_FALSE(ChooseFileName(nullptr, true, NString(""), file));
+    EXPECT_FALSE(saving);
+    EXPECT_STREQ(file.GetName().GetText(), "maison");
 }
 
 }  // namespace
