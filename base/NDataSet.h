@@ -23,9 +23,14 @@ struct NDataColumn {
     int32_t first = 0;
     int32_t second = 0;
     // The value range: lower and upper bound. A default record holds (0, -1), a
-    // column added to a data set (-1, 0) until a range is given.
+    // column added to a data set (-1, 0) until a range is given. A form reads them as
+    // the data kind of the value text (the name) and the maximum length of that text.
     int32_t rangeStart = 0;
     int32_t rangeEnd = -1;
+    // A form that edits the set shows no field for a left-out column and does not
+    // let a read-only one be typed into.
+    bool leftOut = false;
+    bool readOnly = false;
 };
 
 class NDataSet {
@@ -63,6 +68,19 @@ public:
     const NString& GetDataTitle() const { return m_dataTitle; }
     void SetDataTitle(const NString& title) { m_dataTitle = title; }
 
+    // The widths of a form's label, field and unit columns, in pixels, and the
+    // help id of the form.
+    void SetColumnWidths(int label, int field, int unit) {
+        m_labelWidth = label;
+        m_fieldWidth = field;
+        m_unitWidth = unit;
+    }
+    int GetLabelWidth() const { return m_labelWidth; }
+    int GetFieldWidth() const { return m_fieldWidth; }
+    int GetUnitWidth() const { return m_unitWidth; }
+    int GetHelpId() const { return m_helpId; }
+    void SetHelpId(int id) { m_helpId = id; }
+
 private:
     // Settings of the display that only the modeller's operations use; kept with
     // their construction values.
@@ -80,4 +98,8 @@ private:
     NString m_dataTitle;
     int32_t m_tail = 0;
     const NVLibData* m_variables = nullptr;
+    int m_labelWidth = 0;
+    int m_fieldWidth = 0;
+    int m_unitWidth = 0;
+    int m_helpId = 0;
 };

@@ -133,6 +133,12 @@ KEY_TEXTS = [
                                   "Ein Geb\xe4ude ist ge\xe4ndert. Ohne Speichern beenden?",
                                   "Un edificio \xe8 modificato. Uscire senza salvare?",
                                   "Un edificio est\xe1 modificado. \xbfSalir sin guardar?")),
+    # Form dialog.
+    ("MSG_FORM_VALUE_REFUSED", ("Valeur refus\xe9e, corrigez-la ou annulez :",
+                                "Value refused, correct it or cancel:",
+                                "Wert abgelehnt, korrigieren Sie ihn oder brechen Sie ab:",
+                                "Valore rifiutato, correggerlo o annullare:",
+                                "Valor rechazado, corr\xedjalo o cancele:")),
 ]
 
 LANGUAGE_NAMES = ("Fran\xe7ais", "English", "Deutsch", "Italiano", "Espa\xf1ol")
@@ -186,12 +192,15 @@ ID_TEXTS = [
     ("MEN_LNG_ITALIAN", 11304, "", same(LANGUAGE_NAMES[3]), None),
     ("MEN_LNG_SPANISH", 11305, "", same(LANGUAGE_NAMES[4]), None),
     # Message popup and variable labels.
-    ("MEN_POP_CLOSE", 19500, "", ("Fermer", "Close", "Schlie\xdfen", "Chiudi", "Cerrar"), None),
+    ("MEN_POP_CLOSE", 19500, "", same("OK"), None),
     ("DAT_LIB_CONDUCTIVITY", 3502, "", ("Conductivit\xe9", "Conductivity", "W\xe4rmeleitf\xe4higkeit",
                                         "Conducibilit\xe0", "Conductividad"), None),
     ("DAT_LIB_CAPACITY", 3503, "", ("Capacit\xe9 calorifique", "Heat capacity", "W\xe4rmekapazit\xe4t",
                                     "Capacit\xe0 termica", "Capacidad calor\xedfica"), None),
     ("DAT_LIB_DENSITY", 3504, "", ("Masse volumique", "Density", "Dichte", "Densit\xe0", "Densidad"), None),
+    # Form dialog buttons.
+    ("MEN_FRM_CANCEL", 19502, "", ("Annuler", "Cancel", "Abbrechen", "Annulla", "Cancelar"), None),
+    ("MEN_FRM_HELP", 19503, "", ("Aide", "Help", "Hilfe", "Aiuto", "Ayuda"), None),
     # Explorer window menu.
     ("MEN_WIN_CLOSE", 10101, "", ("Fermer la fen\xeatre", "Close window", "Fenster schlie\xdfen", "Chiudi finestra",
                                   "Cerrar ventana"), None),

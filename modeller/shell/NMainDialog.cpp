@@ -2,6 +2,8 @@
 
 #include "modeller/shell/NMainDialog.h"
 
+#include "modeller/shell/NAboutBox.h"
+#include "modeller/shell/NMessagePopup.h"
 #include "modeller/shell/NProgramTexts.h"
 #include "modeller/shell/NSharedGdi.h"
 #include "platform/ui/NMenuBar.h"
@@ -142,9 +144,17 @@ void NMainDialog::SetLanguage(int index) {
     m_menuManager.CheckRadioItem(&m_menu, kFirstLanguage + index, true);
 }
 
-void NMainDialog::OpenMessageDialog(int, const NAppMessages*) {
-    // The About box and the help popups come with their own windows.
-    ShowNotBuiltYet();
+void NMainDialog::OpenMessageDialog(int id, const NAppMessages* messages) {
+    const NAppMessages& set = messages ? *messages : m_messages;
+    if (id == kAbout || id == kAboutId) {
+        ShowAboutBox(this, set);
+        return;
+    }
+    // Centred on the window in the foreground, the one that asked.
+    NMessagePopup popup(nullptr, this);
+    popup.SetMessages(&set);
+    popup.SetMessageId(id);
+    popup.RunModal();
 }
 
 void NMainDialog::OpenBuildingWindow(int command) {

@@ -30,6 +30,8 @@ const char* const kKeys[] = {
     "DAT_PCLR", "DAT_NBMA", "KPR1", "DAT_HCAV", "DAT_DIME", "DAT_XWID", "DAT_XHEI", "DAT_XLEN", "DAT_XDEP",
     "DAT_XPOX", "DAT_XPOY", "DAT_XPOZ", "DAT_BLND", "DAT_TYPE", "DAT_ACTI", "DAT_POWE", "DAT_PREP", "DAT_PLAT",
     "DAT_PSWR", "DAT_PLWR", "DAT_PCON", "DAT_ENRJ", "DAT_EFFI",
+    // Form dialog.
+    "MSG_FORM_VALUE_REFUSED",
 };
 
 // Message ids of menu items, toolbar buttons, captions and variable labels.
@@ -38,6 +40,8 @@ const int kIds[] = {
     15101, 122, 15105, 15502, 11301, 11302, 11303, 11304, 11305,
     // Message popup button, variable labels.
     19500, 3502, 3503, 3504,
+    // Form dialog buttons.
+    19502, 19503,
     // Explorer window menu and tools.
     10101, 10151, 10152, 10153, 10154, 10155, 11141, 11142, 11143, 11144, 11145, 11146, 11147, 2001, 2002, 2003,
     2004, 2005, 2007, 2008, 2009, 2010, 2011, 2012, 2013, 2014, 2015, 2016, 2017, 2018, 2019, 2020, 2021, 2022,

@@ -5,7 +5,9 @@
 
 #include "modeller/shell/NMainDialog.h"
 
+#include "modeller/shell/NAboutBox.h"
 #include "modeller/shell/NAppDirectory.h"
+#include "modeller/shell/NMessagePopup.h"
 #include "modeller/shell/NProgramTexts.h"
 #include "modeller/shell/NSharedGdi.h"
 #include "platform/ui/NMenuBar.h"
@@ -18,6 +20,8 @@
 #include <QAbstractButton>
 #include <QHelpEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
 #include <QAction>
@@ -190,24 +194,55 @@ TEST_F(NMainDialogTest, LanguageMissingFromTheFileKeepsTheTextsAndChecksItsComma
     ExpectLanguageChecked(window, 14116);
 }
 
+// Closes the first visible top-level window of type T once the modal run has started, and
+// notes which it was.
+template <typename T>
+void CloseSoon(int buttonId, std::vector<int>& seen, int tag) {
+    QTimer::singleShot(0, [buttonId, &seen, tag] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* box = dynamic_cast<T*>(w); box && box->isVisible()) {
+                seen.push_back(tag);
+                qobject_cast<QPushButton*>(box->Control(buttonId))->click();
+                return;
+            }
+        }
+    });
+}
+
 TEST_F(NMainDialogTest, WindowsStillToComeSayTheyAreNotBuiltYet) {
     NMainDialog window;
     ASSERT_TRUE(uitest::ShowAndWait(window));
     const std::string notBuilt = "Cette fen\xEAtre n'est pas encore construite";
-    for (int command : {15101, 15105, 15108, 21100, 21101, 21105}) {
+    for (int command : {15101, 15105, 15108}) {
         window.SendCommand(14113);
         window.SendCommand(command);
         EXPECT_EQ(Status(window), notBuilt) << command;
     }
+}
+
+TEST_F(NMainDialogTest, AboutAndHelpOpenTheirBoxes) {
+    NMainDialog window;
+    ASSERT_TRUE(uitest::ShowAndWait(window));
+    std::vector<int> seen;
+    // 21100 and 15502 (through 1453 and 1531) give the About box, other ids a help popup.
+    for (int command : {21100, 21101, 21105}) {
+        if (command == 21100)
+            CloseSoon<NAboutDialog>(NAboutDialog::kOkId, seen, command);
+        else
+            CloseSoon<NMessagePopup>(NMessagePopup::kCloseId, seen, command);
+        window.SendCommand(command);
+    }
     for (unsigned message : {NMainDialog::kBuildingHelp, NMainDialog::kConverterHelp}) {
-        window.SendCommand(14113);
+        CloseSoon<NAboutDialog>(NAboutDialog::kOkId, seen, static_cast<int>(message));
         platform::ui::SendWindowMessage(window.Handle(), message, 15502, 0);
-        EXPECT_EQ(Status(window), notBuilt) << message;
     }
     // F1 asks for the main help topic.
-    window.SendCommand(14113);
+    CloseSoon<NMessagePopup>(NMessagePopup::kCloseId, seen, 1);
     QTest::keyClick(&window, Qt::Key_F1);
-    EXPECT_EQ(Status(window), notBuilt);
+    const std::vector<int> expected = {21100, 21101, 21105, static_cast<int>(NMainDialog::kBuildingHelp),
+                                       static_cast<int>(NMainDialog::kConverterHelp), 1};
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(window.isEnabled());
     // Accepted without effect.
     window.SendCommand(14113);
     for (int command : {15102, 15103, 15106, 15107}) window.SendCommand(command);
