@@ -2,20 +2,23 @@
 # Builds the fuzzers with clang and runs each for a given time, several at once.
 # Fails when a harness finds a crash, a leak, undefined behaviour or a timeout;
 # its input is kept under <out>/artifacts/<harness>/.
-# Usage: fuzz/run.sh [-t seconds per harness] [-j harnesses at once] [-o out folder] [harness ...]
+# Usage: fuzz/run.sh [-t seconds per harness] [-j harnesses at once] [-b build folder]
+#                    [-o out folder] [harness ...]
 # Harness names are those of fuzz/*_fuzzer.cpp without "_fuzzer" (dvx, nfmt ...).
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=60
-parallel=7
-out="$top/build-fuzz/run"
-while getopts "t:j:o:" option; do
+parallel=$(( $(nproc) < 7 ? $(nproc) : 7 ))
+build="$top/build-fuzz"
+out=
+while getopts "t:j:b:o:" option; do
   case $option in
     t) seconds=$OPTARG ;;
     j) parallel=$OPTARG ;;
+    b) build=$OPTARG ;;
     o) out=$OPTARG ;;
-    *) sed -n '2,6p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,7p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -27,7 +30,9 @@ if [ ${#harnesses[@]} -eq 0 ]; then
   done
 fi
 
-build="$top/build-fuzz"
+out=${out:-"$build/run"}
+
+"$top/scripts/install-deps.sh" --fuzz
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$top" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_FUZZ=ON
 fi
@@ -36,7 +41,7 @@ cmake --build "$build" --target fuzzers tessiv -j"$parallel"
 mkdir -p "$out/tmp" "$out/logs"
 # Each harness's working folder lives below the run folder.
 export TMPDIR="$out/tmp"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # Seeds: the files of fuzz/seeds.txt, and the Dorvex data files Tessiv writes
@@ -89,8 +94,8 @@ done
 for i in "${!pids[@]}"; do wait_one "$i"; done
 
 for name in "${harnesses[@]}"; do
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$name.log" | grep -o '[0-9]*$' || true)
-  time=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$out/logs/$name.log" | grep -o 'in [0-9]*' || true)
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$name.log" | grep -o '[0-9]*$' | head -n1 || true)
+  time=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$out/logs/$name.log" | grep -o 'in [0-9]*' | head -n1 || true)
   printf '%-8s executions %s %s\n' "$name" "${runs:-?}" "${time:+(${time#in } s)}"
 done
 if [ ${#failed[@]} -ne 0 ]; then
