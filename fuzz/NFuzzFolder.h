@@ -59,13 +59,12 @@ private:
         const int null = open("/dev/null", O_WRONLY);
         if (null < 0 || dup2(null, 1) < 0) Fail("cannot silence the console", "/dev/null");
         close(null);
-        std::atexit(&RemoveFolder);
     }
-
-    static void RemoveFolder() {
+    // At the process's normal exit; a crashed run leaves its folder for a look.
+    ~NFuzzFolder() {
         std::error_code error;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), error);
-        std::filesystem::remove_all(Get().m_dir, error);
+        std::filesystem::current_path(m_dir.parent_path(), error);
+        std::filesystem::remove_all(m_dir, error);
     }
 
     [[noreturn]] static void Fail(const char* what, const std::filesystem::path& path) {
