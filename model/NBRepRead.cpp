@@ -311,7 +311,8 @@ bool NDvxReader::CheckNumbers() {
     const int rows = m_table.GetRowCount();
     for (int row = 0; row < rows; ++row) {
         bool ok = false;
-        const int number = m_table.GetCell(row, kDvxCellNumber).GetInt(&ok);
+        const NString& cell = m_table.GetCell(row, kDvxCellNumber);
+        const int number = cell.GetInt(&ok);
         // The model could number nothing after such a number, nor index it.
         if (ok && number >= kFirstRefusedNumber) return false;
         if (IsEntityLetter(KeyLetter(m_table.GetCell(row, kDvxCellKey))) && (!ok || number <= 0))

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when they are missing.
 # As root (or through sudo) it installs them; otherwise it prints the command to run.
+# With --fuzz it adds clang and its libFuzzer run-time, which fuzz/run.sh needs.
 set -euo pipefail
 
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev)
@@ -8,6 +9,9 @@ packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev)
 packages+=(qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev fonts-dejavu-core)
 # GUI tests: an X server without a screen, its authority tool, and a way to close a window.
 packages+=(xvfb xauth xdotool)
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

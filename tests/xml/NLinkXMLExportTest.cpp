@@ -297,6 +297,22 @@ TEST_F(NLinkXMLExport, UnreadableInputEndsAtStepOne) {
     }
 }
 
+// Inputs that once broke the reader (an object dropped and leaked): the file is
+// refused at step one and no document is written.
+TEST_F(NLinkXMLExport, MalformedBuildingFilesAreRefused) {
+    for (const char* file : {"object_number_with_leading_zero.dvx"}) {
+        SCOPED_TRACE(file);
+        NLinkXML link;
+        const fs::path output = m_dir / "out.xml";
+        testing::internal::CaptureStdout();
+        const int code = link.ConvertDorvexToNBDM(NString((kFixtures / file).c_str()), NString(output.c_str()));
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(code, 9999);
+        EXPECT_FALSE(fs::exists(output));
+        EXPECT_TRUE(HasMessage(link.GetErrors(), 9999, "Number 1 is used twice"));
+    }
+}
+
 TEST_F(NLinkXMLExport, WriteFailureIsReturnedAndReported) {
     const fs::path dorvex = Import(kRepository / "examples" / "nbdm_two_zones" / "house.xml");
     const fs::path output = m_dir / "missing_folder" / "out.xml";
