@@ -14,8 +14,11 @@ NOwnerDrawnView::NOwnerDrawnView(QWidget* parent) : QWidget(parent) {
     handle_ = RegisterMessageTarget(this);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now == this) OnFocusGained(old != nullptr && IsOwnWidget(old));
+    // Focus that passes between windows goes through "none"; the widget that last had it
+    // is where it came from.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == this && lastFocus_ != this) OnFocusGained(lastFocus_ && IsOwnWidget(lastFocus_));
+        if (now) lastFocus_ = now;
     });
 }
 

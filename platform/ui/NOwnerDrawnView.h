@@ -7,6 +7,7 @@
 #include "platform/ui/NUiTypes.h"
 #include "platform/ui/NWindow.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace platform::ui {
@@ -43,6 +44,7 @@ protected:
 
 private:
     NWindowHandle handle_;
+    QPointer<QWidget> lastFocus_;
 };
 
 }  // namespace platform::ui
