@@ -25,8 +25,15 @@ NEditPopup::NEditPopup(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::Frameless
     layout->addWidget(edit_);
     setStyleSheet(QStringLiteral("NEditPopup { border: 1px solid black; }"));
     setAttribute(Qt::WA_StyledBackground);
+    // The owner may destroy the popup in its answer, so the answer runs after the edit's
+    // signal has returned; it is dropped when the popup has gone by then.
     QObject::connect(edit_, &QLineEdit::returnPressed, this, [this] {
-        if (onEnter) onEnter();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (onEnter) onEnter();
+            },
+            Qt::QueuedConnection);
     });
 }
 

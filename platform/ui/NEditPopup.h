@@ -1,6 +1,6 @@
 // A small captionless window with a thin border holding one edit field with centred text,
 // which fills it; placed over a control's cell in screen coordinates. Enter asks the owner
-// to take the text.
+// to take the text, once the key has been handled.
 #pragma once
 
 #include "platform/ui/NUiTypes.h"

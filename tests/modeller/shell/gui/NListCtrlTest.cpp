@@ -102,6 +102,13 @@ TEST_F(ListOnScreen, SecondClickEditsTheCellAndTheTextGoesBack) {
     ClickCell(2, 1);
     EXPECT_EQ(list->GetEditPopup(), nullptr);
     EXPECT_STREQ(list->GetItemText(0, 1).GetText(), "9");
+    // Enter closes the popup and writes its text back.
+    ClickCell(2, 1);
+    Type("7");
+    QTest::keyClick(list->GetEditPopup()->Edit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->GetEditPopup(), nullptr);
+    EXPECT_STREQ(list->GetItemText(2, 1).GetText(), "7");
     // The first column never opens a popup.
     ClickCell(2, 0);
     ClickCell(2, 0);
