@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -114,6 +116,21 @@ TEST_F(ListOnScreen, SecondClickEditsTheCellAndTheTextGoesBack) {
     ClickCell(2, 0);
     EXPECT_EQ(list->GetEditPopup(), nullptr);
     uitest::SaveScreenshot(host, "list_after_edits");
+}
+
+TEST_F(ListOnScreen, RowsDrawTheirTextsShortenedToTheirColumns) {
+    list->SetItemText(0, 1, "0123456789abcdef");
+    NRecordingPainter painter;
+    list->DrawRows(painter);
+    const auto& calls = painter.Calls();
+    const auto has = [&calls](const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    };
+    // 6 pixels a character: 16 characters and the dots fit 120 pixels with the first
+    // column's margin of 4; 8 and the dots fit 80 with the margin of 12.
+    EXPECT_TRUE(has("text in 2 52 118 69 left centre Toiture tr\xE8s lon..."));
+    EXPECT_TRUE(has("text in 126 18 194 35 left centre 01234567..."));
+    EXPECT_TRUE(has("text in 206 18 254 35 left centre m"));
 }
 
 TEST_F(ListOnScreen, DoubleClicksOnRowsAreToldToTheParent) {
