@@ -401,6 +401,19 @@ ID_TEXTS = [
     ("MEN_WLT_CLOSE", 12134, "", ("Fermer", "Close", "Schlie\xdfen", "Chiudi", "Cerrar"), None),
     ("MEN_WLT_MATERIALS", 12301, "", ("Table des mat\xe9riaux", "Materials table", "Materialtabelle",
                                       "Tabella dei materiali", "Tabla de materiales"), None),
+    # Table editing dialogs (material list): the commands of their menus.
+    ("MEN_TBL_CANCEL", 32775, "", ("Annuler", "Cancel", "Abbrechen", "Annulla", "Cancelar"), None),
+    ("MEN_TBL_OK", 32777, "", ("Valider", "Confirm", "Best\xe4tigen", "Conferma", "Confirmar"), None),
+    ("MEN_TBL_EDIT_ROW", 32778, "", ("Modifier la ligne", "Edit the row", "Zeile bearbeiten", "Modifica la riga",
+                                     "Modificar la fila"), None),
+    ("MEN_TBL_ROW_DOWN", 32779, "", ("Descendre la ligne", "Move the row down", "Zeile nach unten",
+                                     "Sposta la riga in basso", "Bajar la fila"), None),
+    ("MEN_TBL_ROW_UP", 32780, "", ("Monter la ligne", "Move the row up", "Zeile nach oben",
+                                   "Sposta la riga in alto", "Subir la fila"), None),
+    ("MEN_TBL_INSERT_ROW", 32783, "", ("Ins\xe9rer une ligne", "Insert a row", "Zeile einf\xfcgen",
+                                       "Inserisci una riga", "Insertar una fila"), None),
+    ("MEN_TBL_DELETE_ROW", 32784, "", ("Supprimer la ligne", "Delete the row", "Zeile l\xf6schen",
+                                       "Elimina la riga", "Eliminar la fila"), None),
 ]
 
 LINE_BREAK = "\r\n"

@@ -56,6 +56,8 @@ const int kIds[] = {
     22312, 22313, 22350, 22351, 22352, 22353, 22321, 22322, 22323, 22324, 22325, 22326, 22327,
     // Heat-flux chart and wall calculation tool.
     11205, 12101, 12102, 12105, 12106, 12107, 12108, 12113, 12114, 12115, 12134, 12301,
+    // Table editing dialogs' commands.
+    32775, 32777, 32778, 32779, 32780, 32783, 32784,
 };
 
 // Help popups: a caption and a help text each.

@@ -1,0 +1,49 @@
+// The rules of the report list with cell editing that need no display: which cell a point
+// falls in, what a left click does to the edit popup, how a text is shortened with "..."
+// to fit its column, and the extent of a highlighted row.
+#pragma once
+
+#include "base/NString.h"
+
+#include <functional>
+#include <vector>
+
+// The column of a point's x: columns follow the first column's right edge in order; a point
+// exactly on a column's left edge belongs to the column before. -1 in the first column or
+// right of the last. The widths are of every column, the first included.
+int HitTestCellColumn(int x, int firstColumnLeft, const std::vector<int>& widths);
+
+// What a left click leads to.
+enum class NListClickAction { Remember, CloseAndRemember, OpenEditBox };
+
+// The click memory of the list: the last clicked row and column and the second-click flag.
+class NListClickState {
+public:
+    // row -1 when the click hit no row, column -1 when it hit no editable column. A second
+    // click on the row last clicked opens the popup over the clicked cell; a click on
+    // another row closes the popup.
+    NListClickAction OnLeftButtonDown(int row, int column);
+    int GetLastRow() const { return m_lastRow; }
+    int GetLastColumn() const { return m_lastColumn; }
+    bool IsSecondClick() const { return m_secondClick; }
+
+private:
+    int m_lastRow = -1;
+    int m_lastColumn = -1;
+    bool m_secondClick = false;
+};
+
+// Margins of a text inside its column: the first column and the others.
+constexpr int kFirstColumnMargin = 4;
+constexpr int kOtherColumnMargin = 12;
+// At most this many characters of a cell are read for drawing.
+constexpr int kMaxDrawnCellText = 259;
+
+// The text as drawn in a column of that width: when it does not fit with the margin,
+// characters are removed from its end until the rest and "..." fit (at least one stays).
+NString ShortenCellText(const NString& text, int columnWidth, int margin,
+                        const std::function<int(const NString&)>& measure);
+
+// The right end of a highlighted row: the end of its columns, or the client width when
+// highlighting reaches it and the row is shorter.
+int RowHighlightRight(int rowRight, int clientWidth, bool toClientWidth);

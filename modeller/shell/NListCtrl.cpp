@@ -1,0 +1,280 @@
+// The report list: owner-drawn rows, clicks, double clicks and the cell-edit popup.
+
+#include "modeller/shell/NListCtrl.h"
+
+#include "platform/ui/NBitmapOps.h"
+#include "platform/ui/NImageList.h"
+
+using platform::ui::NBrush;
+using platform::ui::NColourRef;
+using platform::ui::NHorizontalAlign;
+using platform::ui::NMouseAction;
+using platform::ui::NMouseEvent;
+using platform::ui::NPainter;
+using platform::ui::NPen;
+using platform::ui::NPenStyle;
+using platform::ui::NPoint;
+using platform::ui::NRect;
+using platform::ui::NVerticalAlign;
+
+namespace {
+
+// The system colours of the windows the lists were designed for.
+constexpr NColourRef kWindowText = 0x000000;
+constexpr NColourRef kWindow = 0xFFFFFF;
+constexpr NColourRef kHighlight = 0x800000;
+constexpr NColourRef kHighlightText = 0xFFFFFF;
+constexpr NColourRef kButtonFace = 0xC0C0C0;
+constexpr NColourRef kButtonShadow = 0x808080;
+
+}  // namespace
+
+NListCtrl::NListCtrl(QWidget* parent)
+    : NOwnerDrawnView(parent), m_textColour(kWindowText), m_textBackground(kWindow), m_background(kWindow) {}
+
+NListCtrl::~NListCtrl() = default;
+
+int NListCtrl::InsertColumn(int column, const NString& title, int width, NHorizontalAlign format) {
+    if (column < 0 || column > GetColumnCount()) column = GetColumnCount();
+    m_columns.insert(m_columns.begin() + column, Column{title, width, format});
+    for (Row& row : m_rows) row.texts.insert(row.texts.begin() + column, NString());
+    Redraw();
+    return column;
+}
+
+int NListCtrl::InsertItem(int row, const NString& text, int image) {
+    if (row < 0 || row > GetItemCount()) row = GetItemCount();
+    Row r;
+    r.texts.resize(m_columns.empty() ? 1 : m_columns.size());
+    r.texts[0] = text;
+    r.image = image;
+    m_rows.insert(m_rows.begin() + row, std::move(r));
+    Redraw();
+    return row;
+}
+
+void NListCtrl::DeleteAllItems() {
+    CloseEditBox();
+    m_rows.clear();
+    m_focusedRow = -1;
+    Redraw();
+}
+
+void NListCtrl::SetItemText(int row, int column, const NString& text) {
+    if (row < 0 || row >= GetItemCount() || column < 0) return;
+    std::vector<NString>& texts = m_rows[row].texts;
+    if (column >= static_cast<int>(texts.size())) texts.resize(column + 1);
+    texts[column] = text;
+    Redraw();
+}
+
+NString NListCtrl::GetItemText(int row, int column) const {
+    if (row < 0 || row >= GetItemCount() || column < 0) return NString();
+    const std::vector<NString>& texts = m_rows[row].texts;
+    return column < static_cast<int>(texts.size()) ? texts[column] : NString();
+}
+
+void NListCtrl::SetItemSelected(int row, bool selected) {
+    if (row < 0 || row >= GetItemCount()) return;
+    m_rows[row].selected = selected;
+    Redraw();
+}
+
+bool NListCtrl::SetFullRowSelection(bool full) {
+    const bool changed = full != m_fullRowSelection;
+    m_fullRowSelection = full;
+    if (changed) Redraw();
+    return changed;
+}
+
+std::vector<int> NListCtrl::ColumnWidths() const {
+    std::vector<int> widths;
+    widths.reserve(m_columns.size());
+    for (const Column& c : m_columns) widths.push_back(c.width);
+    return widths;
+}
+
+int NListCtrl::RowsRight() const {
+    int right = 0;
+    for (const Column& c : m_columns) right += c.width;
+    return right;
+}
+
+int NListCtrl::RowAt(int y) const {
+    if (y < kHeaderHeight) return -1;
+    const int row = (y - kHeaderHeight) / kRowHeight;
+    return row < GetItemCount() ? row : -1;
+}
+
+void NListCtrl::HitTestCell(const NPoint& point, int& row, int& column) const {
+    row = point.x < RowsRight() ? RowAt(point.y) : -1;
+    column = HitTestCellColumn(point.x, 0, ColumnWidths());
+}
+
+NRect NListCtrl::GetCellRect(int row, int column) const {
+    int left = 0;
+    for (int c = 0; c < column && c < GetColumnCount(); ++c) left += m_columns[c].width;
+    const int width = column >= 0 && column < GetColumnCount() ? m_columns[column].width : 0;
+    const int top = kHeaderHeight + row * kRowHeight;
+    return {left, top, left + width, top + kRowHeight};
+}
+
+void NListCtrl::CommitEditText() {
+    if (!m_popup || !m_popup->IsShown()) return;
+    m_popup->m_text = NString(m_popup->Text().c_str());
+    SetItemText(m_popup->m_row, m_popup->m_column, m_popup->m_text);
+}
+
+void NListCtrl::DisplayEditBox(const NRect& cellRect, int row, int column) {
+    const bool isNew = !m_popup;
+    if (isNew) {
+        m_popup = std::make_unique<NListEditPopup>(this);
+        m_popup->onEnter = [this] { CloseEditBox(); };
+    } else {
+        // The text typed so far belongs to the cell the popup was opened for.
+        CommitEditText();
+    }
+    const NPoint origin = ScreenOrigin();
+    m_popup->m_rect = {cellRect.left + origin.x, cellRect.top + origin.y, cellRect.right + origin.x,
+                       cellRect.bottom + origin.y};
+    m_popup->m_row = row;
+    m_popup->m_column = column;
+    m_popup->m_text = GetItemText(row, column);
+    m_popup->SetText(m_popup->m_text.GetText());
+    if (!isNew) m_popup->BringToTop();
+    m_popup->MoveToScreenRect(m_popup->m_rect);
+    m_popup->ShowPopup();
+}
+
+void NListCtrl::CloseEditBox() {
+    if (!m_popup) return;
+    if (m_popup->IsShown()) {
+        CommitEditText();
+        m_popup->HidePopup();
+    }
+    m_popup.reset();
+}
+
+platform::ui::NMessageResult NListCtrl::OnMessage(unsigned message, platform::ui::NWParam,
+                                                 platform::ui::NLParam) {
+    if (message == kListCloseEditBoxMessage) CloseEditBox();
+    return 0;
+}
+
+void NListCtrl::OnMouse(const NMouseEvent& event) {
+    const NPoint point{event.x, event.y};
+    if (event.action == NMouseAction::Down && event.button == platform::ui::kLeftButton) {
+        int row = -1;
+        int column = -1;
+        HitTestCell(point, row, column);
+        switch (m_clicks.OnLeftButtonDown(row, column)) {
+            case NListClickAction::CloseAndRemember:
+                CloseEditBox();
+                break;
+            case NListClickAction::OpenEditBox:
+                DisplayEditBox(GetCellRect(row, column), row, column);
+                break;
+            case NListClickAction::Remember:
+                break;
+        }
+        return;
+    }
+    if (event.action != NMouseAction::DoubleClick) return;
+    const bool left = event.button == platform::ui::kLeftButton;
+    if (!left && event.button != platform::ui::kRightButton) return;
+    m_doubleClickRow = point.x < RowsRight() ? RowAt(point.y) : -1;
+    if (m_doubleClickRow < 0) return;
+    if (left) {
+        platform::ui::SendWindowMessage(m_parent, kListLeftDoubleClickMessage, 1, 0);
+    } else {
+        // The point packed as the system packs one: x in the low word, y in the high word.
+        const platform::ui::NLParam packed = static_cast<platform::ui::NLParam>(
+            (static_cast<uint32_t>(point.y & 0xFFFF) << 16) | static_cast<uint32_t>(point.x & 0xFFFF));
+        platform::ui::SendWindowMessage(m_parent, kListRightDoubleClickMessage, 1, packed);
+    }
+}
+
+void NListCtrl::OnSize(int width, int) {
+    m_clientWidth = width;
+}
+
+void NListCtrl::OnFocusGained(bool fromOwnWidget) {
+    if (!fromOwnWidget) CloseEditBox();
+}
+
+void NListCtrl::OnPaint(NPainter& painter) {
+    painter.SetPen({NPenStyle::Null, 1, 0});
+    painter.SetBrush(NBrush::Solid(m_background));
+    painter.Rectangle({0, 0, width(), height()});
+    DrawHeader(painter);
+    DrawRows(painter);
+}
+
+void NListCtrl::DrawHeader(NPainter& painter) {
+    int left = 0;
+    painter.SetTextBackground(true, kButtonFace);
+    painter.SetTextColour(kWindowText);
+    for (const Column& c : m_columns) {
+        const NRect cell{left, 0, left + c.width, kHeaderHeight};
+        painter.SetPen({NPenStyle::Solid, 1, kButtonShadow});
+        painter.SetBrush(NBrush::Solid(kButtonFace));
+        painter.Rectangle(cell);
+        painter.DrawAlignedText({cell.left + kFirstColumnMargin, cell.top, cell.right - kFirstColumnMargin,
+                                 cell.bottom},
+                                ShortenCellText(c.title, c.width, 2 * kFirstColumnMargin,
+                                                [&painter](const NString& t) {
+                                                    return painter.MeasureText(t.GetText()).width;
+                                                })
+                                    .GetText(),
+                                c.format, NVerticalAlign::Centre);
+        left += c.width;
+    }
+}
+
+void NListCtrl::DrawRows(NPainter& painter) {
+    for (int row = 0; row < GetItemCount(); ++row) DrawRow(painter, row);
+}
+
+void NListCtrl::DrawRow(NPainter& painter, int row) {
+    const Row& r = m_rows[row];
+    const bool focused = HasFocus();
+    const bool selected = r.selected && focused;
+    const int top = kHeaderHeight + row * kRowHeight;
+    const int bottom = top + kRowHeight;
+    const int imageWidth = m_smallImages ? kSmallImageSize : 0;
+    const int firstWidth = m_columns.empty() ? 0 : m_columns[0].width;
+
+    // Whole rows from the first column's label to the end of the row (the client width when
+    // highlighting reaches it); otherwise the first column's label alone.
+    const int fillLeft = imageWidth;
+    const int fillRight = m_fullRowSelection ? RowHighlightRight(RowsRight(), m_clientWidth, m_clientWidthSelection)
+                                             : firstWidth;
+    painter.SetPen({NPenStyle::Null, 1, 0});
+    painter.SetBrush(NBrush::Solid(selected ? kHighlight : m_textBackground));
+    painter.Rectangle({fillLeft, top, fillRight, bottom});
+
+    if (m_smallImages && r.image >= 0) {
+        painter.DrawBitmap(0, top + (kRowHeight - kSmallImageSize) / 2,
+                           platform::ui::IconBitmap(*m_smallImages, r.image, m_background));
+    }
+
+    painter.SetTextBackground(true, selected ? kHighlight : m_textBackground);
+    painter.SetTextColour(selected ? kHighlightText : m_textColour);
+    const auto measure = [&painter](const NString& t) { return painter.MeasureText(t.GetText()).width; };
+    int left = 0;
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        const Column& c = m_columns[column];
+        const int textLeft = column == 0 ? left + imageWidth : left;
+        const int margin = column == 0 ? kFirstColumnMargin : kOtherColumnMargin;
+        const NString shown = ShortenCellText(GetItemText(row, column), left + c.width - textLeft, margin, measure);
+        painter.DrawAlignedText({textLeft + margin / 2, top, left + c.width - margin / 2, bottom}, shown.GetText(),
+                                c.format, NVerticalAlign::Centre);
+        left += c.width;
+    }
+
+    if (focused && row == m_focusedRow) {
+        painter.SetPen({NPenStyle::Dot, 1, selected ? kHighlightText : kWindowText});
+        painter.SetBrush(NBrush::Null());
+        painter.Rectangle({fillLeft, top, fillRight, bottom});
+    }
+}

@@ -1,0 +1,135 @@
+// NListCtrl: Mervan's report list: owner-drawn rows highlighted as whole rows, texts
+// shortened with "...", double clicks told to the parent window (1975 left, 1976 right),
+// and a second click on a cell of the row last clicked opening an edit popup over that cell,
+// whose text goes back into the cell when the popup closes (also on message 1977).
+#pragma once
+
+#include "base/NString.h"
+#include "modeller/shell/NListCells.h"
+#include "platform/ui/NEditPopup.h"
+#include "platform/ui/NOwnerDrawnView.h"
+#include "platform/ui/NUiPainter.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform::ui {
+class NImageList;
+}
+
+// Private messages of the list.
+constexpr unsigned kListLeftDoubleClickMessage = 1975;
+constexpr unsigned kListRightDoubleClickMessage = 1976;
+constexpr unsigned kListCloseEditBoxMessage = 1977;
+
+// The popup over the cell being edited: its row and column, the cell's rectangle on the
+// screen and the text.
+class NListEditPopup : public platform::ui::NEditPopup {
+public:
+    explicit NListEditPopup(QWidget* list) : NEditPopup(list) {}
+
+    int m_row = -1;
+    int m_column = -1;
+    platform::ui::NRect m_rect;
+    NString m_text;
+};
+
+class NListCtrl : public platform::ui::NOwnerDrawnView {
+public:
+    static constexpr int kHeaderHeight = 18;
+    static constexpr int kRowHeight = 17;
+    static constexpr int kSmallImageSize = 16;
+
+    explicit NListCtrl(QWidget* parent = nullptr);
+    ~NListCtrl() override;
+
+    // The window told about double clicks.
+    void SetParentWindow(platform::ui::NWindowHandle parent) { m_parent = parent; }
+
+    int InsertColumn(int column, const NString& title, int width,
+                     platform::ui::NHorizontalAlign format = platform::ui::NHorizontalAlign::Left);
+    int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
+    int GetColumnWidth(int column) const { return m_columns[column].width; }
+
+    // Inserts a row with its first text and small image; gives its index.
+    int InsertItem(int row, const NString& text, int image = -1);
+    void DeleteAllItems();
+    int GetItemCount() const { return static_cast<int>(m_rows.size()); }
+    void SetItemText(int row, int column, const NString& text);
+    NString GetItemText(int row, int column) const;
+    void SetItemData(int row, uintptr_t data) { m_rows[row].data = data; }
+    uintptr_t GetItemData(int row) const { return m_rows[row].data; }
+    void SetItemSelected(int row, bool selected);
+    bool IsItemSelected(int row) const { return m_rows[row].selected; }
+    void SetFocusedItem(int row) { m_focusedRow = row; }
+    // The list's small images (not owned).
+    void SetSmallImageList(const platform::ui::NImageList* images) { m_smallImages = images; }
+
+    void SetTextColour(platform::ui::NColourRef c) { m_textColour = c; }
+    void SetTextBackgroundColour(platform::ui::NColourRef c) { m_textBackground = c; }
+    void SetBackgroundColour(platform::ui::NColourRef c) { m_background = c; }
+
+    // Whether rows are drawn as whole rows; gives whether the choice changed.
+    bool SetFullRowSelection(bool full);
+    bool IsFullRowSelection() const { return m_fullRowSelection; }
+
+    // The row under the point (-1 when none) and the editable column (-1 when none).
+    void HitTestCell(const platform::ui::NPoint& point, int& row, int& column) const;
+    // The rectangle of a cell's label in client coordinates.
+    platform::ui::NRect GetCellRect(int row, int column) const;
+    void DisplayEditBox(const platform::ui::NRect& cellRect, int row, int column);
+    void CloseEditBox();
+    NListEditPopup* GetEditPopup() const { return m_popup.get(); }
+
+    // The row of the last double click, -1 when it hit no row.
+    int GetDoubleClickRow() const { return m_doubleClickRow; }
+
+    platform::ui::NMessageResult OnMessage(unsigned message, platform::ui::NWParam wParam,
+                                          platform::ui::NLParam lParam) override;
+
+    // Paints the rows; public so that a test can record it.
+    void DrawRows(platform::ui::NPainter& painter);
+
+protected:
+    void OnPaint(platform::ui::NPainter& painter) override;
+    void OnMouse(const platform::ui::NMouseEvent& event) override;
+    void OnSize(int width, int height) override;
+    void OnFocusGained(bool fromOwnWidget) override;
+
+private:
+    struct Column {
+        NString title;
+        int width;
+        platform::ui::NHorizontalAlign format;
+    };
+    struct Row {
+        std::vector<NString> texts;
+        int image = -1;
+        uintptr_t data = 0;
+        bool selected = false;
+    };
+
+    int RowAt(int y) const;
+    std::vector<int> ColumnWidths() const;
+    int RowsRight() const;
+    void DrawHeader(platform::ui::NPainter& painter);
+    void DrawRow(platform::ui::NPainter& painter, int row);
+    // The popup's text goes into the cell it was opened for.
+    void CommitEditText();
+
+    std::unique_ptr<NListEditPopup> m_popup;
+    NListClickState m_clicks;
+    int m_doubleClickRow = -1;
+    bool m_fullRowSelection = true;
+    bool m_clientWidthSelection = true;
+    int m_clientWidth = 0;
+    platform::ui::NColourRef m_textColour;
+    platform::ui::NColourRef m_textBackground;
+    platform::ui::NColourRef m_background;
+
+    platform::ui::NWindowHandle m_parent = 0;
+    std::vector<Column> m_columns;
+    std::vector<Row> m_rows;
+    int m_focusedRow = -1;
+    const platform::ui::NImageList* m_smallImages = nullptr;
+};

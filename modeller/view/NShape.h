@@ -1,0 +1,24 @@
+// NShape: what a drawing asks of the items it holds: a kind (2 line, 3 polyline,
+// 4 rectangle, 5 disk, 6 text; 8 until a drawing creates it), drawing itself through the
+// drawing's mapping, and whether it contains a point. The kinds themselves derive from it.
+#pragma once
+
+#include "modeller/view/GElement.h"
+#include "modeller/view/NViewMapping.h"
+
+class NShape : public GElement {
+public:
+    static constexpr int kUncreatedKind = 8;
+    static constexpr int kRectangleKind = 4;
+    static constexpr int kTextKind = 6;
+
+    int GetKind() const { return m_kind; }
+    void SetKind(int kind) { m_kind = kind; }
+
+    virtual void Draw(platform::ui::NPainter& painter, const NViewMapping& mapping) const = 0;
+    // In the drawing's world coordinates.
+    virtual bool HitTest(const platform::ui::NPoint& point) const = 0;
+
+private:
+    int m_kind = kUncreatedKind;
+};

@@ -1,0 +1,86 @@
+// The report list's rules without a display: the column a point falls in, the clicks that
+// open and close the edit popup, and texts shortened with "..." to their column.
+#include "modeller/shell/NListCells.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(ListCells, ColumnOfAPoint) {
+    // Columns 0 to 2 of widths 100, 50 and 60: column 1 spans x 101..150, column 2 151..210.
+    const std::vector<int> widths{100, 50, 60};
+    struct Case {
+        int x;
+        int column;
+    };
+    const Case cases[] = {
+        {10, -1},   // first column
+        {100, -1},  // on column 1's left edge: the column before
+        {101, 1}, {150, 1}, {151, 2}, {210, 2},
+        {211, -1},  // right of the last
+    };
+    for (const Case& c : cases) EXPECT_EQ(HitTestCellColumn(c.x, 0, widths), c.column) << "x " << c.x;
+    EXPECT_EQ(HitTestCellColumn(131, 30, widths), 1) << "shifted by the first column's left";
+    EXPECT_EQ(HitTestCellColumn(5, 0, {}), -1);
+}
+
+TEST(ListCells, SecondClickOnTheSameRowOpensThePopup) {
+    struct Click {
+        int row, column;
+        NListClickAction action;
+    };
+    const Click clicks[] = {
+        {3, 1, NListClickAction::CloseAndRemember},  // a new row: nothing opens
+        {3, 2, NListClickAction::OpenEditBox},       // the same row again, over the clicked cell
+        {3, 1, NListClickAction::OpenEditBox},
+        {4, 1, NListClickAction::CloseAndRemember},  // another row closes the popup
+        {4, -1, NListClickAction::Remember},         // the first column never opens one
+        {4, 1, NListClickAction::OpenEditBox},
+        {-1, -1, NListClickAction::Remember},        // no row
+        {4, 1, NListClickAction::CloseAndRemember},
+    };
+    NListClickState state;
+    int step = 0;
+    for (const Click& c : clicks) {
+        EXPECT_EQ(state.OnLeftButtonDown(c.row, c.column), c.action) << "click " << step;
+        EXPECT_EQ(state.GetLastRow(), c.row);
+        EXPECT_EQ(state.GetLastColumn(), c.column);
+        ++step;
+    }
+}
+
+TEST(ListCells, TextsThatDoNotFitEndWithDots) {
+    const auto sixPerCharacter = [](const NString& t) { return 6 * t.GetLength(); };
+    const std::string forty(40, 'a');
+    struct Case {
+        const char* text;
+        int width, margin;
+        const char* shown;
+    };
+    const Case cases[] = {
+        // 6 * (3 + 3) + 12 <= 50: three characters and the dots.
+        {forty.c_str(), 50, kOtherColumnMargin, "aaa..."},
+        {"abcd", 50, kOtherColumnMargin, "abcd"},
+        {"abcdefghij", 40, kFirstColumnMargin, "abc..."},
+        // At least one character stays, even when that does not fit.
+        {"abcdefghij", 10, kOtherColumnMargin, "a..."},
+        {"", 0, kOtherColumnMargin, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(ShortenCellText(NString(c.text), c.width, c.margin, sixPerCharacter).GetText(), c.shown)
+            << c.text << " in " << c.width;
+    }
+    const std::string long300(300, 'b');
+    EXPECT_EQ(ShortenCellText(NString(long300.c_str()), 10000, 0, sixPerCharacter).GetLength(),
+              kMaxDrawnCellText);
+}
+
+TEST(ListCells, HighlightReachesTheClientWidth) {
+    EXPECT_EQ(RowHighlightRight(200, 300, true), 300);
+    EXPECT_EQ(RowHighlightRight(200, 300, false), 200);
+    EXPECT_EQ(RowHighlightRight(400, 300, true), 400);
+}
+
+}  // namespace

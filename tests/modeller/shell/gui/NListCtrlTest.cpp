@@ -1,0 +1,153 @@
+// The report list on screen: a cell edited through the popup, the popup's text kept for
+// the cell it was opened for when it moves, message 1977, and double clicks told to the
+// parent.
+#include "modeller/shell/NListCtrl.h"
+#include "platform/ui/NWindow.h"
+
+#include "NUiTestSupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui;
+
+class Host : public NWindow {
+public:
+    struct Message {
+        unsigned message;
+        NWParam wParam;
+        NLParam lParam;
+    };
+    NMessageResult OnMessage(unsigned message, NWParam wParam, NLParam lParam) override {
+        received.push_back({message, wParam, lParam});
+        return 0;
+    }
+    std::vector<Message> received;
+};
+
+class ListOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.SetClientSize(400, 200);
+        list = new NListCtrl(host.ClientArea());
+        list->setGeometry(0, 0, 400, 200);
+        list->SetParentWindow(host.Handle());
+        list->InsertColumn(0, "Nom", 120);
+        list->InsertColumn(1, "Valeur", 80);
+        list->InsertColumn(2, "Unit\xE9", 60);
+        for (const char* name : {"Mur", "Plancher", "Toiture tr\xE8s longue \xE0 couper ici"}) {
+            const int row = list->InsertItem(list->GetItemCount(), name);
+            list->SetItemText(row, 1, "1.5");
+            list->SetItemText(row, 2, "m");
+        }
+        ASSERT_TRUE(uitest::ShowAndWait(host));
+        // The list closes its popup when it takes the focus from elsewhere: let the window's
+        // activation and the list's focus settle before the clicks.
+        (void)QTest::qWaitForWindowActive(&host);
+        list->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    // Clicks far enough apart not to make a double click.
+    void ClickCell(int row, int column) {
+        const NRect r = list->GetCellRect(row, column);
+        QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2),
+                          QApplication::doubleClickInterval() + 100);
+    }
+
+    void Type(const char* text) {
+        ASSERT_NE(list->GetEditPopup(), nullptr);
+        QLineEdit* edit = list->GetEditPopup()->Edit();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    Host host;
+    NListCtrl* list = nullptr;
+};
+
+TEST_F(ListOnScreen, SecondClickEditsTheCellAndTheTextGoesBack) {
+    ClickCell(1, 1);
+    EXPECT_EQ(list->GetEditPopup(), nullptr) << "a first click opens nothing";
+    ClickCell(1, 1);
+    ASSERT_NE(list->GetEditPopup(), nullptr);
+    EXPECT_TRUE(list->GetEditPopup()->IsShown());
+    EXPECT_EQ(list->GetEditPopup()->Text(), "1.5");
+    const NPoint origin = list->ScreenOrigin();
+    const NRect cell = list->GetCellRect(1, 1);
+    EXPECT_EQ(list->GetEditPopup()->geometry().topLeft(), QPoint(cell.left + origin.x, cell.top + origin.y));
+    uitest::SaveScreenshot(host, "list_edit_popup_open");
+
+    Type("2.25");
+    // Moving to another cell of the row keeps the typed text in the cell it was typed for.
+    ClickCell(1, 2);
+    EXPECT_STREQ(list->GetItemText(1, 1).GetText(), "2.25");
+    EXPECT_EQ(list->GetEditPopup()->Text(), "m");
+    Type("cm");
+    SendWindowMessage(list->Handle(), kListCloseEditBoxMessage, 0, 0);
+    EXPECT_EQ(list->GetEditPopup(), nullptr);
+    EXPECT_STREQ(list->GetItemText(1, 2).GetText(), "cm");
+    EXPECT_STREQ(list->GetItemText(1, 1).GetText(), "2.25");
+
+    // A click on another row closes the popup, writing its text back, and opens nothing.
+    ClickCell(0, 1);
+    ClickCell(0, 1);
+    Type("9");
+    ClickCell(2, 1);
+    EXPECT_EQ(list->GetEditPopup(), nullptr);
+    EXPECT_STREQ(list->GetItemText(0, 1).GetText(), "9");
+    // Enter closes the popup and writes its text back.
+    ClickCell(2, 1);
+    Type("7");
+    QTest::keyClick(list->GetEditPopup()->Edit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->GetEditPopup(), nullptr);
+    EXPECT_STREQ(list->GetItemText(2, 1).GetText(), "7");
+    // The first column never opens a popup.
+    ClickCell(2, 0);
+    ClickCell(2, 0);
+    EXPECT_EQ(list->GetEditPopup(), nullptr);
+    uitest::SaveScreenshot(host, "list_after_edits");
+}
+
+TEST_F(ListOnScreen, RowsDrawTheirTextsShortenedToTheirColumns) {
+    list->SetItemText(0, 1, "0123456789abcdef");
+    NRecordingPainter painter;
+    list->DrawRows(painter);
+    const auto& calls = painter.Calls();
+    const auto has = [&calls](const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    };
+    // 6 pixels a character: 16 characters and the dots fit 120 pixels with the first
+    // column's margin of 4; 8 and the dots fit 80 with the margin of 12.
+    EXPECT_TRUE(has("text in 2 52 118 69 left centre Toiture tr\xE8s lon..."));
+    EXPECT_TRUE(has("text in 126 18 194 35 left centre 01234567..."));
+    EXPECT_TRUE(has("text in 206 18 254 35 left centre m"));
+}
+
+TEST_F(ListOnScreen, DoubleClicksOnRowsAreToldToTheParent) {
+    const NRect r = list->GetCellRect(2, 1);
+    QTest::mouseDClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(r.left + 5, r.top + 5));
+    QTest::mouseDClick(list, Qt::RightButton, Qt::NoModifier, QPoint(r.left + 5, r.top + 5));
+    ASSERT_EQ(host.received.size(), 2u);
+    EXPECT_EQ(host.received[0].message, kListLeftDoubleClickMessage);
+    EXPECT_EQ(host.received[0].wParam, 1u);
+    EXPECT_EQ(host.received[0].lParam, 0);
+    EXPECT_EQ(host.received[1].message, kListRightDoubleClickMessage);
+    EXPECT_EQ(host.received[1].lParam, ((r.top + 5) << 16) | (r.left + 5));
+    EXPECT_EQ(list->GetDoubleClickRow(), 2);
+
+    QTest::mouseDClick(list, Qt::RightButton, Qt::NoModifier, QPoint(10, 190));
+    EXPECT_EQ(list->GetDoubleClickRow(), -1);
+    EXPECT_EQ(host.received.size(), 2u) << "a double click on no row sends nothing";
+}
+
+}  // namespace
