@@ -16,6 +16,7 @@ constexpr float kEmptyDistance = 50.0f;
 // A set whose shown faces have no extent (one point) is looked at from this distance.
 constexpr float kPointDistance = 1.0f;
 constexpr float kNearFactor = 0.01f;
+constexpr float kPi = 3.14159265358979f;
 
 float Wrapped(float degrees) {
     return degrees < -kRotationLimit || degrees > kRotationLimit ? 0.0f : degrees;
@@ -75,11 +76,14 @@ void NOrbitCamera::FitToPolygonSet(const NPolyMesh3D& set) {
             largest = std::max(largest, side);
             squares += side * side;
         }
-        distance = largest > 0.0f ? kFitDistanceFactor * largest : kPointDistance;
+        m_radius = std::sqrt(squares) / 2.0f;
+        // Three times the largest side, or farther when the box's sphere would not fit the
+        // field of view: the building is seen whole from any side.
+        const float sphereFit = m_radius / std::sin(kFieldOfView / 2.0f * kPi / 180.0f);
+        distance = largest > 0.0f ? std::max(kFitDistanceFactor * largest, sphereFit) : kPointDistance;
         panX = -(high[0] + low[0]) / 2.0f;
         panY = -(high[1] + low[1]) / 2.0f;
         panZ = -(high[2] + low[2]) / 2.0f;
-        m_radius = std::sqrt(squares) / 2.0f;
     }
     m_fitPan[0] = panX;
     m_fitPan[1] = panY;

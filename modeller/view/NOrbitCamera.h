@@ -22,7 +22,7 @@ public:
     void MouseDown(int x, int y);
 
     // Both rotations 30 degrees, the pan on the centre of the shown faces' box and the
-    // distance 3 times its largest side. A set without shown faces keeps the starting
+    // distance 3 times its largest side, or more when the box would not fit the field. A set without shown faces keeps the starting
     // distance and looks at the origin.
     void FitToPolygonSet(const NPolyMesh3D& set);
 

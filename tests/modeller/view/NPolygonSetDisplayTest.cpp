@@ -106,18 +106,20 @@ TEST(OrbitCamera, ZoomingNeverBringsTheDistanceToZero) {
     EXPECT_LT(camera.NearPlane(), camera.distance);
 }
 
-// The camera frames the largest side, whichever axis it lies on, and the far plane
-// reaches past the whole building.
+// The camera frames the largest side, whichever axis it lies on: the whole box lies in
+// the field of view and between the planes.
 TEST(OrbitCamera, FitsTheLargestSideOfTheShownFaces) {
     struct Case {
         NVec3 low, high;
-        float distance;
+        float largest;
     };
     const Case cases[] = {
-        {NVec3(0, 0, 0), NVec3(10, 2, 3), 30.0f},
-        {NVec3(0, 0, 0), NVec3(1, 800, 3), 2400.0f},
-        {NVec3(-5, -5, 0), NVec3(5, 5, 3000), 9000.0f},
+        {NVec3(0, 0, 0), NVec3(10, 2, 3), 10.0f},
+        {NVec3(0, 0, 0), NVec3(1, 800, 3), 800.0f},
+        {NVec3(-5, -5, 0), NVec3(5, 5, 3000), 3000.0f},
+        {NVec3(0, 0, 0), NVec3(4, 4, 3), 4.0f},
     };
+    const float halfField = std::tan(NOrbitCamera::kFieldOfView / 2.0f * 3.14159265f / 180.0f);
     for (const Case& c : cases) {
         NPolyMesh3D set;
         set.Points.Append(c.low);
@@ -128,20 +130,23 @@ TEST(OrbitCamera, FitsTheLargestSideOfTheShownFaces) {
         set.Faces[1].Value = 0;
         NOrbitCamera camera;
         camera.FitToPolygonSet(set);
-        EXPECT_FLOAT_EQ(camera.distance, c.distance);
+        EXPECT_GE(camera.distance, 3.0f * c.largest);
+        EXPECT_LT(camera.distance, 6.0f * c.largest);
         EXPECT_FLOAT_EQ(camera.rotationX, 30.0f);
         EXPECT_FLOAT_EQ(camera.rotationY, 30.0f);
         EXPECT_FLOAT_EQ(camera.panX, -(c.low.x + c.high.x) / 2);
         EXPECT_FLOAT_EQ(camera.panY, -(c.low.y + c.high.y) / 2);
         EXPECT_FLOAT_EQ(camera.panZ, -(c.low.z + c.high.z) / 2);
-        // Every corner of the box lies between the planes.
         const NMatrix4 view = camera.ModelViewMatrix();
         for (int corner = 0; corner < 8; ++corner) {
             const NVec3 p((corner & 1) ? c.high.x : c.low.x, (corner & 2) ? c.high.y : c.low.y,
                           (corner & 4) ? c.high.z : c.low.z);
-            const float depth = -view.Apply(p).z;
+            const NVec3 eye = view.Apply(p);
+            const float depth = -eye.z;
             EXPECT_GT(depth, camera.NearPlane());
             EXPECT_LT(depth, camera.FarPlane());
+            EXPECT_LE(std::fabs(eye.y), depth * halfField * 1.0001f);
+            EXPECT_LE(std::fabs(eye.x), depth * halfField * 1.0001f);
         }
     }
 }
