@@ -3,7 +3,7 @@
 // (walls by orientation and connection, windows, other objects).
 #include "model/NBRepData.h"
 
-#include <unordered_map>
+#include <algorithm>
 #include <vector>
 
 #include "base/NArrays.h"
@@ -47,8 +47,11 @@ void Report(NMessageList* report, const NString& text) {
 int NBRepData::BuildPolygonSet(NPolyMesh3D& set, NMessageList* report) const {
     int result = 0;
 
-    // Points, and the point of each vertex number.
-    std::unordered_map<int, int> pointOfVertex;
+    // The point of each vertex number and the polygon of each polygon number, by number:
+    // numbers run from 0 to the table's last one, wide enough for any of them.
+    const int numberCount = std::max(GetTable().GetLastNumber(), 0) + 1;
+    const auto inRange = [numberCount](int number) { return number >= 0 && number < numberCount; };
+    std::vector<int32_t> pointOfVertex(static_cast<size_t>(numberCount), -1);
     for (NVxData* vertex : RingMembers<NVxData>(GetRing(kListVx))) {
         NVec3 point;
         point.SetFromTexts(vertex->GetText(1), vertex->GetText(2), vertex->GetText(3));
@@ -58,13 +61,14 @@ int NBRepData::BuildPolygonSet(NPolyMesh3D& set, NMessageList* report) const {
             result = kBuildFailed;
             break;
         }
-        pointOfVertex[vertex->GetNumber()] = index;
+        if (inRange(vertex->GetNumber())) pointOfVertex[vertex->GetNumber()] = index;
     }
 
     // Kinds by polygon position; the last polygon of a number is the one objects name.
     const std::vector<NPolyData*> polygons = RingMembers<NPolyData>(GetRing(kListPolygons));
-    std::unordered_map<int, size_t> positionOfNumber;
-    for (size_t i = 0; i < polygons.size(); ++i) positionOfNumber[polygons[i]->GetNumber()] = i;
+    std::vector<int32_t> positionOfNumber(static_cast<size_t>(numberCount), -1);
+    for (size_t i = 0; i < polygons.size(); ++i)
+        if (inRange(polygons[i]->GetNumber())) positionOfNumber[polygons[i]->GetNumber()] = static_cast<int32_t>(i);
     std::vector<int> kinds(polygons.size(), kKindUnused);
     NStringArray numbers;
     for (NOTypData* object : RingMembers<NOTypData>(GetRing(kListObjects))) {
@@ -73,11 +77,9 @@ int NBRepData::BuildPolygonSet(NPolyMesh3D& set, NMessageList* report) const {
         for (int k = 0; k < numbers.GetCount(); ++k) {
             bool ok = false;
             const int number = numbers[k].GetInt(&ok);
-            if (!ok || number < 0) continue;
-            const auto found = positionOfNumber.find(number);
-            if (found == positionOfNumber.end()) continue;
+            if (!ok || !inRange(number) || positionOfNumber[number] < 0) continue;
             if (kind < 0) kind = KindOfObject(*this, object);
-            kinds[found->second] = kind;
+            kinds[positionOfNumber[number]] = kind;
         }
     }
 
@@ -92,13 +94,13 @@ int NBRepData::BuildPolygonSet(NPolyMesh3D& set, NMessageList* report) const {
             for (int k = 0; k < numbers.GetCount() && complete; ++k) {
                 bool ok = false;
                 const int number = numbers[k].GetInt(&ok);
-                const auto found = ok ? pointOfVertex.find(number) : pointOfVertex.end();
-                if (found == pointOfVertex.end()) {
+                const int32_t point = ok && inRange(number) ? pointOfVertex[number] : -1;
+                if (point < 0) {
                     Report(report, NString("Le polygone ") + polygons[i]->GetNumberText() +
                                        " nomme un sommet absent : " + numbers[k]);
                     complete = false;
                 } else {
-                    face.Indexes.push_back(found->second);
+                    face.Indexes.push_back(point);
                 }
             }
         }
