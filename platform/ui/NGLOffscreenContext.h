@@ -24,8 +24,9 @@ public:
     void DoneCurrent();
 
 private:
-    std::unique_ptr<QOpenGLContext> context_;
+    // The context goes before its surface.
     std::unique_ptr<QOffscreenSurface> surface_;
+    std::unique_ptr<QOpenGLContext> context_;
 };
 
 }  // namespace platform::ui
