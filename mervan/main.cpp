@@ -2,8 +2,10 @@
 // shows its main window and ends when that window closes.
 
 #include "modeller/shell/NApplication.h"
+#include "modeller/view/NViewerOpening.h"
 
 int main(int argc, char** argv) {
+    InstallViewerCommand();
     NApplication application;
     return application.Run(argc, argv);
 }

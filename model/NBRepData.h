@@ -49,6 +49,7 @@ class NMessageList;
 class NMateData;
 class NOTypData;
 class NPolyData;
+class NPolyMesh3D;
 class NVxData;
 
 // Entities listed without being owned (marked list, collections by handle).
@@ -474,6 +475,12 @@ public:
                              NPtrArray& entities, int& position) const;
     void RefreshEntityChoiceList(const NEntityArray& array, int number, int list, const NString& typeCode,
                                  NStringArray& names, NPtrArray& entities, int& position) const;
+
+    // The building's polygon set for a 3D view: vertices become points, polygons faces
+    // with a kind from the objects that use them. A polygon that names a vertex the
+    // model lacks is left out and reported in the list when there is one; the result is
+    // then 9999, else 0.
+    int BuildPolygonSet(NPolyMesh3D& set, NMessageList* report = nullptr) const;
 
 private:
     // Empties the index by number and the index of the objects ring.

@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev)
 # Mervan: Qt 6 widgets and OpenGL, GL and GLU, and the faces its windows are drawn with.
 packages+=(qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev fonts-dejavu-core)
+# The 3D viewer's picking test: freeglut's cube, torus and teapot.
+packages+=(libglut-dev)
 # GUI tests: an X server without a screen, its authority tool, and a way to close a window.
 packages+=(xvfb xauth xdotool)
 if [ "${1:-}" = "--fuzz" ]; then

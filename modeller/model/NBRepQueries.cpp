@@ -4,6 +4,7 @@
 // tree of groups that objects open.
 #include "model/NBRepData.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -117,11 +118,20 @@ bool NBRepData::CanHaveCavity(NOTypData* object) const {
 
 bool NBRepData::HasExteriorSide(NOTypData* surface, int side) const {
     if (!surface || !surface->IsClassSF() || !surface->GetChildren()) return false;
-    const std::vector<NEntityData*> children = RingMembers(surface->GetChildren());
+    // A surface has a handful of children: a plain list, each member once (a damaged
+    // ring ends at the first member met again), is cheaper than a set for every call.
+    NEntityData* head = surface->GetChildren();
+    std::vector<NEntityData*> children;
+    for (NEntityData* entity = head; entity; entity = entity->GetNext()) {
+        if (std::find(children.begin(), children.end(), entity) != children.end()) break;
+        children.push_back(entity);
+        if (entity->GetNext() == head) break;
+    }
     const int n = static_cast<int>(children.size());
     for (int k = 0; k < n; ++k) {
         const NEnetData* element = AsEnet(children[side == 1 ? k : n - 1 - k]);
-        if (!element || !element->IsClassND() || element->GetKind() != NEnetData::kKindSurface) continue;
+        // The kind first: it spares reading the class of most children.
+        if (!element || element->GetKind() != NEnetData::kKindSurface || !element->IsClassND()) continue;
         const NEntityData* adjacent = GetEntityByNumber(kListObjects, element->GetRowValue14()).GetEntity();
         return adjacent && adjacent->IsVEX();
     }

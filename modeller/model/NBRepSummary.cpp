@@ -9,19 +9,17 @@
 #include "model/NOTypData.h"
 #include "modeller/model/NModelQueries.h"
 
+bool IsConnectedSurface(const NBRepData& model, NOTypData* object) {
+    if (model.GetConnectedNode(object)) return true;
+    return object->IsClassSF() && (model.HasExteriorSide(object, 1) || model.HasExteriorSide(object, 2));
+}
+
 namespace {
 
 // Regulator modes (power-mode numbers) that the categories name.
 constexpr int kModeAddition = 3;
 constexpr int kModeExtraction = 4;
 constexpr int kModeFixation = 5;
-
-// A wall, floor or ceiling counts as connected when it has a node at the end
-// of a connection, or when one of its sides borders the exterior.
-bool IsConnected(const NBRepData& model, NOTypData* object) {
-    if (model.GetConnectedNode(object)) return true;
-    return object->IsClassSF() && (model.HasExteriorSide(object, 1) || model.HasExteriorSide(object, 2));
-}
 
 // The object that opens the group a regulator is filed under is a volume.
 bool IsInInteriorVolume(const NBRepData& model, const NOTypData* object) {
@@ -40,12 +38,12 @@ bool IsOfCategory(const NBRepData& model, NEntityData* entity, int category) {
             return object->IsClassVL() && !object->IsVEX() && !model.IsSolidLayer(object) && !object->IsMirror();
         case 9: return object->IsClassVL() && object->IsVEX();
         case 10: return object->IsClassVL() && model.IsSolidLayer(object);
-        case 11: return object->IsWAL() && object->IsVerticalSurface() && !IsConnected(model, object);
-        case 12: return object->IsWAL() && object->IsVerticalSurface() && IsConnected(model, object);
-        case 13: return object->IsWAL() && object->IsUpwardSurface() && !IsConnected(model, object);
-        case 14: return object->IsWAL() && object->IsUpwardSurface() && IsConnected(model, object);
-        case 15: return object->IsDownwardSurface() && !IsConnected(model, object);
-        case 16: return object->IsDownwardSurface() && IsConnected(model, object);
+        case 11: return object->IsWAL() && object->IsVerticalSurface() && !IsConnectedSurface(model, object);
+        case 12: return object->IsWAL() && object->IsVerticalSurface() && IsConnectedSurface(model, object);
+        case 13: return object->IsWAL() && object->IsUpwardSurface() && !IsConnectedSurface(model, object);
+        case 14: return object->IsWAL() && object->IsUpwardSurface() && IsConnectedSurface(model, object);
+        case 15: return object->IsDownwardSurface() && !IsConnectedSurface(model, object);
+        case 16: return object->IsDownwardSurface() && IsConnectedSurface(model, object);
         case 17: return object->IsWND();
         case 18: return object->IsTAI() && mode == kModeAddition;
         case 19: return object->IsTAI() && mode == kModeExtraction;

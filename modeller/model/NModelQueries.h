@@ -7,6 +7,7 @@
 #include "model/NBRepData.h"
 
 class NMessageList;
+class NOTypData;
 
 bool ReturnTrue();
 // The handle of the weather variables group.
@@ -23,3 +24,7 @@ bool ReportIfFalse(bool flag, int code, const NString& text, NMessageList* list)
 int MapMenuStateCode(int code);
 // Selection sort by CompareStrings of the names, swapping at once; within the list.
 void SortEntitiesByName(NEntityPtrList& list);
+// A wall, floor or ceiling counts as connected when it has a node at the end
+// of a connection, or when one of its sides borders the exterior (the building
+// summary and the polygon kinds of the 3D view).
+bool IsConnectedSurface(const NBRepData& model, NOTypData* object);

@@ -71,7 +71,16 @@ NMainDialog::NConverterWindowFactory& ConverterFactory() {
     return factory;
 }
 
+NMainDialog::NViewerRunner& ViewerRunner() {
+    static NMainDialog::NViewerRunner runner;
+    return runner;
+}
+
 }  // namespace
+
+void NMainDialog::SetViewerRunner(NViewerRunner runner) {
+    ViewerRunner() = std::move(runner);
+}
 
 void NMainDialog::SetBuildingWindowFactory(NBuildingWindowFactory factory) {
     BuildingFactory() = std::move(factory);
@@ -212,8 +221,10 @@ void NMainDialog::OnCommand(int command) {
             close();
             return;
         case kViewer3D:
-            // The 3D viewer comes with its own window.
-            ShowNotBuiltYet();
+            if (ViewerRunner())
+                ViewerRunner()(*this, m_messages);
+            else
+                ShowNotBuiltYet();
             return;
         default:
             if (command >= kFirstHelp && command <= kLastHelp) OpenMessageDialog(command, nullptr);

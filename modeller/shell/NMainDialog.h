@@ -45,9 +45,13 @@ public:
         std::function<NOpenBuildingWindow*(NMainDialog& parent, const NString& file, platform::ui::NPoint offset)>;
     // Builds the converter-launch window with the main window as parent.
     using NConverterWindowFactory = std::function<platform::ui::NWindow*(NMainDialog& parent)>;
-    // Set by the windows' library; until then those commands say so on the status line.
+    // Runs the 3D viewer over the main window in the language of its message set.
+    using NViewerRunner = std::function<void(NMainDialog& owner, const NAppMessages& messages)>;
+    // Set by the windows' and the views' libraries; until then those commands say so on the
+    // status line.
     static void SetBuildingWindowFactory(NBuildingWindowFactory factory);
     static void SetConverterWindowFactory(NConverterWindowFactory factory);
+    static void SetViewerRunner(NViewerRunner runner);
 
     NMainDialog();
     ~NMainDialog() override;
