@@ -44,6 +44,11 @@ bool ModelOption(int n) {
     return word >= 0 && ModelOptions[word] == 1;
 }
 
+float EntryValueOf(const NEngineItem& item, int entry) {
+    const int p = item.GetMapEntry(entry);
+    return item.IsValidPosition(p) ? item.GetRecord(p).value : 0.0f;
+}
+
 NNodeData::NNodeData(int nodes, float initial, int accumulatorCount)
     : values(static_cast<size_t>(nodes), initial),
       previous(static_cast<size_t>(nodes), initial),
@@ -141,7 +146,7 @@ void NFaceData::AddFace(const NFaceRecord& face) {
     m_totalArea += face.area;
 }
 
-void NFaceData::AddLinkedBlock(int list, NFaceData* block) {
+void NFaceData::AddLinkedBlock(int list, NEngineItem* block) {
     if (block) m_linked[list & 1].push_back(block);
 }
 
@@ -194,6 +199,7 @@ void NFaceData::ShiftTime() {
 
 int NFaceData::DefineVariables(int option) {
     const int faces = std::max(GetFaceCount(), 1);
+    SetNodeCount(faces);
     float temperature = EntityReal(GetEntity(), kTemperatureText);
     float humidity = EntityReal(GetEntity(), kHumidityText);
     SetMapEntry(kEntryTemperature, AddNodeData(kTemperatureCode, false, 0.0f, temperature, faces, 2));

@@ -17,6 +17,9 @@ class NOTypData;
 // beyond 19).
 bool ModelOption(int n);
 
+// Value of the variable at an entry of the item's map; 0 without one.
+float EntryValueOf(const NEngineItem& item, int entry);
+
 // The values, previous values, flows and accumulators of a variable's nodes.
 struct NNodeData {
     std::vector<float> values;
@@ -107,7 +110,7 @@ public:
     }
     float GetSizeValue() const { return m_v2; }
     // Two lists of linked blocks; not owned.
-    void AddLinkedBlock(int list, NFaceData* block);
+    void AddLinkedBlock(int list, NEngineItem* block);
 
     void SetValueAndNodes(int code, float value) override;
     void AddNodeFlow(int position, int node, double amount) override;
@@ -129,7 +132,7 @@ protected:
     double m_totalArea = 0.0;
     float m_v1 = 0.0f;
     float m_v2 = 0.0f;
-    std::vector<NFaceData*> m_linked[2];
+    std::vector<NEngineItem*> m_linked[2];
     NMatrix m_radiant;
 };
 
