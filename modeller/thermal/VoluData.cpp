@@ -206,7 +206,9 @@ int NFaceData::DefineVariables(int option) {
     const NVLibConversion toRatio = EngineVariables().GetConversion2(kMoistureCode);
     const float ratio = toRatio ? static_cast<float>(toRatio(&humidity, &temperature, &kAtmosphere)) : 0.0f;
     SetMapEntry(kEntryMoisture, AddNodeData(kMoistureCode, false, 0.0f, ratio, faces, 2));
-    SetCapacity(kMoistureCode, static_cast<float>(m_v1 * m_v2 * kLatentHeat / EngineTimeStep));
+    // Without a time step the moisture has no capacity per step.
+    const double perStep = EngineTimeStep > 0.0 ? m_v1 * m_v2 * kLatentHeat / EngineTimeStep : 0.0;
+    SetCapacity(kMoistureCode, static_cast<float>(perStep));
     SetMapEntry(kEntryRadiant, AddNodeData(kRadiantCode, false, 0.0f, temperature, faces, 2));
     return 0;
 }
