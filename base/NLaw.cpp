@@ -143,8 +143,10 @@ double NLaw::GetHumidityRatio(const float* phi, const float* T, const float* P) 
 
 double NLaw::GetRelativeHumidity(const float* w, const float* T, const float* P) {
     const double x = *w;
-    const double phi = 100.0 * x * *P / ((x + 0.622) * GetSaturationPressure(T, P));
-    // Without any vapour capacity (ps = 0) the quotient is 0/0 or infinite.
+    const double ps = GetSaturationPressure(T, P);
+    // Without any vapour capacity (ps = 0, very cold air) there is no humidity to give.
+    if (!(ps > 0.0)) return 0.0;
+    const double phi = 100.0 * x * *P / ((x + 0.622) * ps);
     if (!(phi > 0.0)) return 0.0;
     return phi > 100.0 ? 100.0 : phi;
 }

@@ -428,6 +428,16 @@ void NExchangeData::SetResistance(float v) {
     m_flags |= kChanged;
 }
 
+void NExchangeData::SetTerm(int side, int term, float v) {
+    m_sides[side & 1][term] = v;
+    m_flags |= kChanged;
+}
+
+void NExchangeData::SetSecond(float v) {
+    m_second = v;
+    m_flags |= kChanged;
+}
+
 void NExchangeData::Reset() {
     if (m_resistance < 0.0f) m_resistance = 0.0f;
     for (float* t : {m_sides[0], m_sides[1]}) {

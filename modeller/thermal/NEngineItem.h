@@ -290,6 +290,11 @@ public:
 
     void SetSide(int side, float transmittance, float absorptance);
     void SetResistance(float v);
+    // One term of a side; marks the record changed.
+    void SetTerm(int side, int term, float v);
+    // The second real: a layer is massive when its magnitude is 5e-7 or more.
+    void SetSecond(float v);
+    void ClearChanged() { m_flags &= static_cast<uint8_t>(~kChanged); }
     // Fully transparent: resistance 0 when unset, t0 = t5 = 1, all else 0.
     void Reset();
     void Attenuate(float ft, float fa);

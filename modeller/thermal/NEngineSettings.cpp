@@ -31,6 +31,8 @@ double PeriodStart = 0.0;
 double PeriodEnd = 0.0;
 double DurationA = 0.0;
 double DurationB = 0.0;
+double EngineTimeStep = 3600.0;
+double EngineTime = 0.0;
 
 namespace {
 

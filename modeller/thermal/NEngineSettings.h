@@ -53,6 +53,10 @@ extern double PeriodEnd;
 extern double DurationA;
 extern double DurationB;
 
+// The time step of the calculation and the time it has reached, seconds.
+extern double EngineTimeStep;
+extern double EngineTime;
+
 // The engine's variable library (the modeller's edition): codes, labels and
 // unit conversions of block variables.
 const NVLibData& EngineVariables();

@@ -78,8 +78,8 @@ TEST(NLawPsychrometrics, RelativeHumidityStaysWithinBounds) {
     const Case cases[] = {
         {0.5f, 20.0f, 100.0f},                             // far beyond saturation
         {-0.01f, 20.0f, 0.0f},    {-1.0f, 20.0f, 100.0f},  // below -0.622 both factors are negative
-        {0.0f, -80.0f, 0.0f},                              // no vapour capacity: 0 / 0
-        {0.001f, -80.0f, 100.0f},                          // no vapour capacity: infinite
+        {0.0f, -80.0f, 0.0f},                              // no vapour capacity: no humidity
+        {0.001f, -80.0f, 0.0f},    {0.001f, -60.0f, 0.0f},
         {kNaN, 20.0f, 0.0f},
     };
     for (const Case& c : cases)

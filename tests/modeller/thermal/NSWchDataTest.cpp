@@ -1,0 +1,198 @@
+// The glazing layer sandwich: the beam solve of single and double glazing, the
+// working copy that keeps the element's layers as given, the split of the
+// absorbed radiation, blending, layer searches and the recomputation key.
+#include <gtest/gtest.h>
+
+#include "modeller/thermal/NSWchData.h"
+
+namespace {
+
+using T = NExchangeData::Term;
+
+NExchangeData Pane(float transmittance, float absorptance, float resistance = 0.0f) {
+    NExchangeData layer(0);
+    layer.SetSide(0, transmittance, absorptance);
+    layer.SetSide(1, transmittance, absorptance);
+    layer.SetResistance(resistance);
+    return layer;
+}
+
+NExchangeData Clear() {
+    NExchangeData layer(0);
+    layer.Reset();
+    return layer;
+}
+
+double SideBalance(const NSWchData& s, const NSystemRecord& r, int side) {
+    double sum = r.data.GetTerm(side, T::T0) + r.data.GetTerm(side, T::T1);
+    for (int i = 0; i < s.GetLayerCount(); ++i) sum += s.GetLayer(i).GetTerm(side, T::T8);
+    return sum;
+}
+
+TEST(GlazingSandwich, BeamSolveOfSingleAndDoubleGlazing) {
+    // A single pane at normal incidence: its front absorptance is its share.
+    NSWchData single;
+    single.AddLayer(Pane(0.8f, 0.1f));
+    NSystemRecord r;
+    ASSERT_EQ(single.SolveAtIncidence(1.0f, 1.0f, r), 0);
+    EXPECT_NEAR(r.data.GetTerm(0, T::T0), 0.8, 1e-6);
+    EXPECT_NEAR(r.data.GetTerm(0, T::T1), 0.1, 1e-6);
+    EXPECT_NEAR(single.GetLayer(0).GetTerm(0, T::T8), 0.1, 1e-6);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(r.data.GetTerm(side, T::T3), 0.0f);
+        EXPECT_EQ(r.data.GetTerm(side, T::T4), 0.0f);
+    }
+
+    // Two clear panes with their inter-reflections: T = t^2 / (1 - r^2), and the
+    // absorbed shares, reflection and transmission add up to 1 on each side.
+    NSWchData twin;
+    twin.AddLayer(Pane(0.88f, 0.05f, 0.01f));
+    twin.AddLayer(Pane(0.88f, 0.05f, 0.01f));
+    ASSERT_EQ(twin.SolveAtIncidence(1.0f, 1.0f, r), 0);
+    EXPECT_NEAR(r.data.GetTerm(0, T::T0), 0.88 * 0.88 / (1.0 - 0.07 * 0.07), 1e-5);
+    for (int side = 0; side < 2; ++side) EXPECT_NEAR(SideBalance(twin, r, side), 1.0, 1e-5);
+    // The front pane absorbs more than the back one, which only sees what passed.
+    EXPECT_GT(twin.GetLayer(0).GetTerm(0, T::T8), twin.GetLayer(1).GetTerm(0, T::T8));
+    EXPECT_NEAR(twin.GetLayer(0).GetTerm(0, T::T8), twin.GetLayer(1).GetTerm(1, T::T8), 1e-6);
+    EXPECT_NEAR(r.data.GetResistance(), 0.02, 1e-7);
+    // A clear layer between the panes changes nothing and absorbs nothing.
+    NSWchData spaced;
+    spaced.AddLayer(Pane(0.88f, 0.05f));
+    spaced.AddLayer(Clear());
+    spaced.AddLayer(Pane(0.88f, 0.05f));
+    NSystemRecord rs;
+    ASSERT_EQ(spaced.SolveAtIncidence(1.0f, 1.0f, rs), 0);
+    EXPECT_NEAR(rs.data.GetTerm(0, T::T0), r.data.GetTerm(0, T::T0), 1e-6);
+    EXPECT_EQ(spaced.GetLayer(1).GetTerm(0, T::T8), 0.0f);
+    EXPECT_NEAR(spaced.GetLayer(2).GetTerm(0, T::T8), twin.GetLayer(1).GetTerm(0, T::T8), 1e-6);
+}
+
+TEST(GlazingSandwich, ObliqueBeamAttenuatesOnlyTheWorkingCopy) {
+    NSWchData s;
+    s.AddLayer(Pane(0.88f, 0.05f));
+    s.AddLayer(Pane(0.88f, 0.05f));
+    NSystemRecord first;
+    NSystemRecord second;
+    ASSERT_EQ(s.SolveAtIncidence(0.5f, 1.0f, first), 0);
+    ASSERT_EQ(s.SolveAtIncidence(0.5f, 1.0f, second), 0);
+    for (int side = 0; side < 2; ++side)
+        for (int term = T::T0; term <= T::T4; ++term)
+            EXPECT_EQ(first.data.GetTerm(side, term), second.data.GetTerm(side, term));
+    EXPECT_EQ(s.GetLayer(0).GetTerm(0, T::T0), 0.88f);
+    for (int side = 0; side < 2; ++side) EXPECT_NEAR(SideBalance(s, first, side), 1.0, 1e-5);
+    NSystemRecord normal;
+    ASSERT_EQ(s.SolveAtIncidence(1.0f, 1.0f, normal), 0);
+    EXPECT_LT(first.data.GetTerm(0, T::T0), normal.data.GetTerm(0, T::T0));
+}
+
+TEST(GlazingSandwich, StacksWithoutAnythingToSolve) {
+    // Only a clear layer: the copy keeps none, the result is transparent and
+    // the derived totals D1 to D4 are 0.
+    NSWchData clear;
+    clear.AddLayer(Clear());
+    NSystemRecord r;
+    for (float& d : r.derived[0]) d = 9.0f;
+    ASSERT_EQ(clear.SolveAtIncidence(1.0f, 1.0f, r), 0);
+    EXPECT_EQ(r.data.GetTerm(0, T::T0), 1.0f);
+    for (int k = NSystemRecord::D1; k <= NSystemRecord::D4; ++k) EXPECT_EQ(r.derived[0][k], 0.0f);
+    // A sun behind the element gives the transparent record without a solve.
+    NSWchData pane;
+    pane.GetOrientation().tilt = 90.0f;
+    pane.GetOrientation().Compute();
+    pane.AddLayer(Pane(0.8f, 0.1f));
+    ASSERT_EQ(pane.SolveBeam(180.0f, 10.0f, r), 0);
+    EXPECT_EQ(r.data.GetTerm(1, T::T0), 1.0f);
+    EXPECT_EQ(pane.GetLayer(0).GetTerm(0, T::T8), 0.0f);
+}
+
+TEST(GlazingSandwich, AbsorbedSplitBetweenTheSides) {
+    // Three layers whose middle one is massive: its own share goes half to each side.
+    NSWchData s;
+    s.AddLayer(Clear());
+    NExchangeData massive = Pane(0.5f, 0.3f, 0.1f);
+    massive.SetSecond(1.0f);
+    s.AddLayer(massive);
+    s.AddLayer(Clear());
+    s.GetLayer(1).SetTerm(0, T::T8, 0.3f);
+    s.GetLayer(1).SetTerm(1, T::T8, 0.2f);
+    NSystemRecord r;
+    r.data = Pane(0.5f, 0.3f);
+    s.SplitAbsorbed(r);
+    EXPECT_NEAR(r.derived[0][NSystemRecord::D3], 0.15, 1e-6);
+    EXPECT_NEAR(r.derived[0][NSystemRecord::D4], 0.15, 1e-6);
+    EXPECT_NEAR(r.derived[1][NSystemRecord::D3], 0.1, 1e-6);
+
+    // No massive layer: each share divides by the conductances to both faces;
+    // a front layer without resistance sends all its share to the front.
+    NSWchData twin;
+    twin.AddLayer(Pane(0.8f, 0.1f, 0.0f));
+    twin.AddLayer(Pane(0.8f, 0.1f, 0.2f));
+    twin.GetLayer(0).SetTerm(0, T::T8, 0.1f);
+    twin.GetLayer(1).SetTerm(0, T::T8, 0.08f);
+    twin.AddLayer(Pane(0.8f, 0.1f, 0.0f));
+    r.data = Pane(0.5f, 0.3f);
+    twin.SplitAbsorbed(r);
+    const double cf = 1.0 / (0.1 + 5e-7);  // layer 1: half its own resistance either way
+    EXPECT_NEAR(r.derived[0][NSystemRecord::D3], 0.1 * 1.0 + 0.08 * 0.5, 1e-5);
+    EXPECT_NEAR(r.derived[0][NSystemRecord::D4], 0.08 * cf / (2 * cf) + 0.1 * 0.0, 2e-5);
+    EXPECT_NEAR(r.derived[0][NSystemRecord::D1], 0.5 + 0.04, 1e-4);
+
+    // A fully reflecting system has no derived totals at all.
+    NSystemRecord mirror;
+    mirror.data = Pane(0.0f, 0.0f);
+    for (float* D : mirror.derived)
+        for (int k = 0; k < NSystemRecord::kDerivedCount; ++k) D[k] = 1.0f;
+    twin.SplitAbsorbed(mirror);
+    for (float* D : mirror.derived)
+        for (int k = 0; k < NSystemRecord::kDerivedCount; ++k) EXPECT_EQ(D[k], 0.0f);
+}
+
+TEST(GlazingSandwich, BlendSearchesAndKey) {
+    NSystemRecord a;
+    a.data = Pane(0.8f, 0.1f);
+    NSystemRecord b;
+    b.data = Pane(0.4f, 0.3f);
+    NSystemRecord kept = a;
+    NSWchData::Blend(kept, b, 0.995f);
+    EXPECT_EQ(kept.data.GetTerm(0, T::T0), 0.8f);
+    NSWchData::Blend(a, b, 0.5f);
+    EXPECT_NEAR(a.data.GetTerm(0, T::T0), 0.6, 1e-6);
+    EXPECT_NEAR(a.data.GetTerm(1, T::T2), 0.2, 1e-6);
+
+    NSWchData s;
+    EXPECT_EQ(s.FirstActiveLayer(), NSWchData::kNone);
+    s.AddLayer(Clear());
+    NExchangeData scattering = Pane(0.5f, 0.1f);
+    scattering.SetTerm(1, T::T4, 0.2f);
+    s.AddLayer(scattering);
+    NExchangeData massive = Pane(0.5f, 0.1f);
+    massive.SetSecond(2.0f);
+    s.AddLayer(massive);
+    s.AddLayer(Clear());
+    EXPECT_EQ(s.FirstActiveLayer(), 1);
+    EXPECT_EQ(s.LastActiveLayer(), 2);
+    EXPECT_EQ(s.FirstMassiveLayer(), 2);
+    EXPECT_EQ(s.LastMassiveLayer(), 2);
+    EXPECT_EQ(s.FirstScatteringLayer(), 1);
+    EXPECT_TRUE(s.HasScatteringLayers());
+    s.DropClearLayers();
+    EXPECT_EQ(s.GetLayerCount(), 2);
+
+    NSWchData fresh;
+    fresh.AddLayer(Pane(0.8f, 0.1f));
+    EXPECT_FALSE(fresh.IsUpToDate(4, 4));  // the added layer is changed
+    fresh.SetKey(4, 4);
+    EXPECT_TRUE(fresh.IsUpToDate(4, 4));
+    EXPECT_FALSE(fresh.IsUpToDate(5, 4));
+    NSystemRecord r;
+    ASSERT_EQ(fresh.SolveAtIncidence(1.0f, 1.0f, r), 0);
+    EXPECT_TRUE(fresh.IsUpToDate(4, 4));  // the absorbed shares are results
+    fresh.GetLayer(0).SetSide(0, 0.7f, 0.1f);
+    EXPECT_FALSE(fresh.IsUpToDate(4, 4));
+    NSWchData copy;
+    copy.CopyFrom(fresh);
+    copy.SetKey(4, 4);
+    EXPECT_TRUE(copy.IsUpToDate(4, 4));
+}
+
+}  // namespace
