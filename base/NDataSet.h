@@ -82,21 +82,13 @@ public:
     void SetHelpId(int id) { m_helpId = id; }
 
 private:
-    // Settings of the display that only the modeller's operations use; kept with
-    // their construction values.
-    int32_t m_head[2] = {0, 0};
-    uint32_t m_words[6] = {0, 0, 0, 0, 0, 0};
     NCodedString m_descriptor;
     NString m_typeText;
-    int32_t m_pair[2] = {0, 0};
-    int32_t m_number = 990;
     int32_t m_kind = 1;
-    int32_t m_afterKind = 0;
     NArray<NDataColumn> m_columns;
     NString m_texts[2];
     NString m_windowTitle;
     NString m_dataTitle;
-    int32_t m_tail = 0;
     const NVLibData* m_variables = nullptr;
     int m_labelWidth = 0;
     int m_fieldWidth = 0;

@@ -17,7 +17,6 @@ namespace {
 int s_liveCount = 0;
 const NString s_noName;
 
-constexpr float kUndefinedAngle = 9999.0f;
 constexpr float kDegreesPerRadian = 180.0f / 3.1415927f;
 constexpr float kParallelBound = 5e-5f;
 constexpr float kPlaneBound = 5e-5f;

@@ -22,7 +22,6 @@ const char kWeatherFile[] = "/opt/dorvex/Weather/FR_Carpentras.wth";
 
 const char kNonAsciiText[] = "Pr\xE9sence de charact\xE8res non ASCII dans le fichier";
 const char kNotNbdm[] = "Ce n'est pas un NBDM file";
-const char kNoModel[] = "Unable to create NBRepData";
 const char kUnreadableModel[] = "Error in reading the building file";
 const char kStoppedFr[] =
     "Import arr\xEAt\xE9 sur erreur : aucun fichier Dorvex \xE9"
