@@ -22,6 +22,14 @@ constexpr int kNoReference = 18232;
 
 const char kSuppressedLine[] = "// Suppressed Line : ";
 
+// A name given before '=' is one word: a name holding the argument syntax would
+// take the definition into itself (an AGREGAT wall rewritten again at every pass).
+bool IsPlainName(const NString& name) {
+    for (char c : {'(', ')', '=', ';'})
+        if (name.FindChar(c) >= 0) return false;
+    return true;
+}
+
 // The classes a LET line may define.
 const NString* const kLetClasses[] = {
     &NS_COATING,     &NS_AGREGAT,
@@ -103,6 +111,10 @@ int NNFmtData::CreateEntityList() {
         const NString value = GetValueAfterEqualSign(line);
         const NString keywordClass = GetKeywordClass(value);
 
+        if ((word.IsEqual(NS_LET) || word.IsEqual(NS_ADD)) && line.FindChar('=') >= 0 && !IsPlainName(name)) {
+            AddErrorMessage(kSyntaxError, text);
+            return kSyntaxError;
+        }
         if (!word.IsEqual(NS_MOV) && !name.IsEmpty() && FindEntityByName(name) >= 0) {
             AddErrorMessage(kSameNames, name);
             return kSameNames;

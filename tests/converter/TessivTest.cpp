@@ -569,7 +569,8 @@ TEST_F(TessivRun, BadInputsEndWithAnErrorAndNoOutput) {
     };
     for (const char* name : dorvexFiles) fs::copy_file(modelFixtures / name, m_dir / name);
     for (const char* name :
-         {"skeleton_overlapping_windows.txt", "trnsys_not_a_building.bui", "trnsys_end_before_the_zones.bui"})
+         {"skeleton_overlapping_windows.txt", "trnsys_not_a_building.bui", "trnsys_end_before_the_zones.bui",
+          "aggregate_wall_name_holding_a_parenthesis.txt"})
         fs::copy_file(kData / "badinputs" / name, m_dir / name);
     fs::create_directories(m_dir / "folder");
     Write(m_dir / "empty.bui", "");
@@ -585,6 +586,10 @@ TEST_F(TessivRun, BadInputsEndWithAnErrorAndNoOutput) {
         {"8", "folder", "out.dvx", "## Erreur 2 : folder : est un dossier, pas un fichier"},
         {"9", "folder", "out.mrv", "## Erreur 2 : folder : est un dossier, pas un fichier"},
         {"8", "long.txt", "out.dvx", "## Erreur 3 : long.txt : fichier trop long (32600 lignes ou plus)"},
+        // Once took its own definition into its name at every rewrite, until memory ran out.
+        {"8", "aggregate_wall_name_holding_a_parenthesis.txt", "out.dvx",
+         "## Erreur 18202 : erreur de syntaxe dans la ligne "
+         "ADD LIVING_SOUT(_WALL=WALL(LIVING_SOUTH;TO_SOUTH;UPRIGHT;LIVING_AIR;EXTERIOR)"},
         {"8", "skeleton_overlapping_windows.txt", "out.dvx",
          "## Erreur 18260 : Les \xC3\xA9l\xC3\xA9ments WT et WT se chevauchent sur un segment pour S"},
         {"3", "empty.bui", "out.dvx",
