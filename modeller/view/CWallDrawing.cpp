@@ -4,6 +4,8 @@
 
 #include "modeller/view/NShapes.h"
 
+#include <algorithm>
+
 NDRAW_CREATABLE_CLASS(CWallDrawing)
 NDRAW_CREATABLE_CLASS(NMaterialLayer)
 
@@ -70,6 +72,20 @@ void CWallDrawing::BuildLayers(int mode) {
         layer->frame = true;
         left = layer->rect.right;
     }
+}
+
+void CWallDrawing::Draw(platform::ui::NPainter& painter) const {
+    const NViewMapping& mapping = CurrentMapping();
+    for (int i = GetShapeCount() - 1; i >= 0; --i) {
+        const auto* layer = dynamic_cast<const NShpRectangle*>(GetShape(i));
+        if (!layer || !layer->GetPen() || !layer->GetBrush()) continue;
+        painter.SetPen(*layer->GetPen());
+        painter.SetBrush(*layer->GetBrush());
+        const platform::ui::NRect r = mapping.ToDeviceRect(layer->rect);
+        painter.Rectangle({std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                           std::max(r.top, r.bottom)});
+    }
+    CDrawObject::Draw(painter);
 }
 
 NMaterialLayer::NMaterialLayer() : m_name("undefined") {}

@@ -19,6 +19,10 @@ public:
     // All shapes removed, then the isotropic picture.
     void Rebuild();
     void BuildLayers(int mode);
+
+    // Each layer's filled rectangle, then the shapes: a framed rectangle with a text draws
+    // only the frame around its text, which alone would leave the layers unseen.
+    void Draw(platform::ui::NPainter& painter) const override;
 };
 
 class NMaterialLayer : public NDrawRoot {

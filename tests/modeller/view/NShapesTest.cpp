@@ -284,6 +284,17 @@ TEST(WallDrawing, ThreeLayerRectanglesWithMinimumShare) {
             EXPECT_EQ(rects[i]->GetBrush()->colour, cases[i].colour);
         }
     }
+    NViewMapping& mapping = wall.ViewMapping();
+    mapping.SetViewportExtent(600, -600);
+    mapping.UpdateScales();
+    NRecordingPainter p;
+    wall.Draw(p);
+    const NRect first = mapping.ToDeviceRect({125, 166, 684, 875});
+    const std::string filled = "rectangle " + std::to_string(first.left) + " " + std::to_string(first.bottom) + " " +
+                               std::to_string(first.right) + " " + std::to_string(first.top);
+    EXPECT_NE(std::find(p.Calls().begin(), p.Calls().end(), filled), p.Calls().end()) << "the layer itself is filled";
+    EXPECT_EQ(Count(p.Calls(), "rectangle "), 6) << "three layers and three text frames";
+    EXPECT_EQ(Count(p.Calls(), "text in "), 3);
     EXPECT_EQ(wall.ViewMapping().GetMode(), 1001);
     EXPECT_FLOAT_EQ(wall.ViewMapping().GetWindowOrigin(1), 1000.0f);
     EXPECT_STREQ(NMaterialLayer().GetName().GetText(), "undefined");
