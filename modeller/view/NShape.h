@@ -12,8 +12,19 @@ public:
     static constexpr int kRectangleKind = 4;
     static constexpr int kTextKind = 6;
 
+    static constexpr int kLineKind = 2;
+    static constexpr int kPolyLineKind = 3;
+    static constexpr int kDiskKind = 5;
+
     int GetKind() const { return m_kind; }
     void SetKind(int kind) { m_kind = kind; }
+    // A shape with the fill off is filled with the stock white brush.
+    bool IsFillOff() const { return m_fillOff; }
+    void SetFillOff(bool off) { m_fillOff = off; }
+    bool IsVisible() const { return m_visible; }
+    void SetVisible(bool visible) { m_visible = visible; }
+    int GetTag() const { return m_tag; }
+    void SetTag(int tag) { m_tag = tag; }
 
     virtual void Draw(platform::ui::NPainter& painter, const NViewMapping& mapping) const = 0;
     // In the drawing's world coordinates.
@@ -21,4 +32,7 @@ public:
 
 private:
     int m_kind = kUncreatedKind;
+    bool m_fillOff = false;
+    bool m_visible = true;
+    int m_tag = 0;
 };

@@ -27,6 +27,20 @@ int Truncated(float v) {
 
 }  // namespace
 
+void NViewMapping::SetWindowRange(float originX, float originY, float extentX, float extentY) {
+    m_worldOrigin[0] = originX;
+    m_worldOrigin[1] = originY;
+    m_worldExtent[0] = extentX;
+    m_worldExtent[1] = extentY;
+}
+
+void NViewMapping::SetViewportRange(float originX, float originY, float extentX, float extentY) {
+    m_deviceOrigin[0] = originX;
+    m_deviceOrigin[1] = originY;
+    m_deviceExtent[0] = extentX;
+    m_deviceExtent[1] = extentY;
+}
+
 void NViewMapping::SetWindowOrigin(int x, int y) {
     m_worldOrigin[0] = Stored(x);
     m_worldOrigin[1] = Stored(y);

@@ -20,6 +20,10 @@ public:
     void SetViewportOrigin(int x, int y);
     void SetViewportExtent(int x, int y);
 
+    // Real origins and extents, stored as they are; the scales are not recomputed.
+    void SetWindowRange(float originX, float originY, float extentX, float extentY);
+    void SetViewportRange(float originX, float originY, float extentX, float extentY);
+
     void UpdateScales();
     bool NeedsUpdate() const { return m_needsUpdate; }
 
