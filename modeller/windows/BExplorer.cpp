@@ -548,6 +548,9 @@ void BExplorer::OnMouse(const NMouseEvent& event) {
         ClientArea()->releaseMouse();
         m_dragging = false;
         RecordRects();
+        // The capture has gone: the visible list closes its edit popup.
+        const int list = GetVisibleList();
+        if (list >= 0) platform::ui::SendWindowMessage(List(list).Handle(), kListCloseEditBoxMessage, 0, 0);
     }
 }
 

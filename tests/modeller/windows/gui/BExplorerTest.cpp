@@ -19,6 +19,7 @@
 #include "NUiTestSupport.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -327,6 +328,25 @@ TEST_F(ExplorerOnScreen, ALanguageChangeReCaptionsTheExplorer) {
     EXPECT_NE(explorer->MenuBar().ItemCaption(11205), frenchClose);
     EXPECT_TRUE(explorer->StatusText().IsEmpty());
     uitest::SaveScreenshot(*explorer, "explorer_objects_uk");
+}
+
+TEST_F(ExplorerOnScreen, TheSplitterMovesTheEdgeBetweenTreeAndList) {
+    ReadExample();
+    OpenExplorer();
+    const NRect tree = explorer->ControlRect(BExplorer::kTreeId);
+    const NRect list = explorer->ControlRect(BExplorer::kListIds[1]);
+    ASSERT_LT(tree.right, list.left);
+    QWidget* client = explorer->ClientArea();
+    const int y = (list.top + list.bottom) / 2;
+    const int x = (tree.right + list.left) / 2;
+    QTest::mousePress(client, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(x + 40, y), client->mapToGlobal(QPointF(x + 40, y)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &move);
+    QTest::mouseRelease(client, Qt::LeftButton, Qt::NoModifier, QPoint(x + 40, y));
+    EXPECT_EQ(explorer->ControlRect(BExplorer::kTreeId).right, tree.right + 40);
+    EXPECT_EQ(explorer->ControlRect(BExplorer::kListIds[1]).left, list.left + 40);
+    EXPECT_EQ(explorer->ControlRect(BExplorer::kListIds[1]).right, list.right);
 }
 
 TEST_F(ExplorerOnScreen, CloseRequestsGoToTheHostAndNeverToAHostThatHasGone) {
