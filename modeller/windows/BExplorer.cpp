@@ -414,8 +414,14 @@ void BExplorer::OnListViewDisplayMode(int command) {
     const int list = GetVisibleList();
     if (list < 0) return;
     if (command == 277) m_stateImagesShown = !m_stateImagesShown;
+    if (command == 276) {
+        const bool editable = !List(list).IsEditable();
+        for (NListCtrl* control : m_lists) control->SetEditable(editable);
+        m_windowMenu.Check(276, editable);
+    } else {
+        m_windowMenuManager.CheckRadioItem(&m_windowMenu, command, true);
+    }
     List(list).Redraw();
-    m_windowMenuManager.CheckRadioItem(&m_windowMenu, command, true);
 }
 
 NMessageResult BExplorer::OnMessage(unsigned message, platform::ui::NWParam wParam, platform::ui::NLParam lParam) {

@@ -102,7 +102,9 @@ void DefineExplorerWindowMenu(NMenuManager& manager) {
     DefinePopups(manager, kWindowPopups);
     for (const WindowRow& row : kWindowRows) {
         const int value = row.command == 0 ? kSeparatorValue : kCommandValue;
-        manager.AddItem(row.popup, 0, 0, row.command, row.captionId, row.bitmap, row.kind, value, 1);
+        // The cell-editing switch stays out of the radio group of the list views.
+        const int group = row.command == 276 ? 1 : 0;
+        manager.AddItem(row.popup, 0, group, row.command, row.captionId, row.bitmap, row.kind, value, 1);
     }
 }
 

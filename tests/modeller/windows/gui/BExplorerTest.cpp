@@ -330,6 +330,27 @@ TEST_F(ExplorerOnScreen, ALanguageChangeReCaptionsTheExplorer) {
     uitest::SaveScreenshot(*explorer, "explorer_objects_uk");
 }
 
+TEST_F(ExplorerOnScreen, TheDisplayCommandsActOnTheVisibleList) {
+    ReadExample();
+    OpenExplorer();
+    // At first show report view and cell editing are checked.
+    EXPECT_TRUE(explorer->WindowMenu().IsChecked(224));
+    EXPECT_TRUE(explorer->WindowMenu().IsChecked(276));
+    SelectInTree(host->model.FindOtypByHandle(120, 2));
+    explorer->SendCommand(276);
+    EXPECT_FALSE(explorer->List(1).IsEditable());
+    EXPECT_FALSE(explorer->WindowMenu().IsChecked(276));
+    explorer->SendCommand(276);
+    EXPECT_TRUE(explorer->List(1).IsEditable());
+    explorer->SendCommand(222);
+    EXPECT_TRUE(explorer->WindowMenu().IsChecked(222));
+    EXPECT_FALSE(explorer->WindowMenu().IsChecked(224));
+    EXPECT_TRUE(explorer->WindowMenu().IsChecked(276));
+    const bool shown = explorer->AreStateImagesShown();
+    explorer->SendCommand(277);
+    EXPECT_NE(explorer->AreStateImagesShown(), shown);
+}
+
 TEST_F(ExplorerOnScreen, TheSplitterMovesTheEdgeBetweenTreeAndList) {
     ReadExample();
     OpenExplorer();
