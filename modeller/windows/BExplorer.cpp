@@ -42,12 +42,12 @@ constexpr int kInitialPaneHeight = 220;
 constexpr int kWidth = 650;
 constexpr int kHeight = 350;
 
-struct ColumnSpec {
+struct ColumnLayout {
     const char* title;
     int width;
 };
 
-const std::vector<ColumnSpec> kColumns[kExplorerListCount] = {
+const std::vector<ColumnLayout> kColumns[kExplorerListCount] = {
     {{"Nom", 120}, {"Conductivit\xE9", 70}, {"Capacit\xE9", 70}, {"Masse vol.", 70}, {"Trans.", 100},
      {"Absor.", 100}, {"Emiss.", 100}, {"ThExCoef", 100}},
     {{"Nom", 180}, {" ", 20}, {"Dimension", 82}, {"Volume 1", 95}, {"Volume 2", 95}},
@@ -136,7 +136,7 @@ bool BExplorer::Create() {
         control->setGeometry(10, 10, 90, 120);
         control->SetParentWindow(Handle());
         control->SetSmallImageList(&GetSmallIcons());
-        const std::vector<ColumnSpec>& columns = kColumns[list];
+        const std::vector<ColumnLayout>& columns = kColumns[list];
         for (size_t c = 0; c < columns.size(); ++c)
             control->InsertColumn(static_cast<int>(c), NString(columns[c].title), columns[c].width,
                                   c == 0 ? NHorizontalAlign::Left : NHorizontalAlign::Centre);

@@ -87,7 +87,7 @@ public:
     bool IsToolBarShown() const { return m_toolBarShown; }
     bool IsTreeShown() const { return m_treeShown; }
 
-    // Shows the group in list `mode` (Algorithms of the explorer); false for the handle -1.
+    // Shows the group in list `mode`: nothing (true) for a negative mode, false for the handle -1.
     bool DisplayLvGroupItems(int mode, int handle);
     // 1 go to the handle's group, 2 up, 3 enter the selection.
     void LvMoveAlongTree(int mode, int handle);
