@@ -428,6 +428,9 @@ public:
     const NString& GetCurrentClassText() const { return m_currentClassText; }
     void SetCurrentClassText(const NString& text) { m_currentClassText = text; }
     int GetDefaultOwnerHandle() const { return m_defaultOwnerHandle; }
+    // The usage level the building window chooses (1, 2 or 4); the explorer's tools follow it.
+    int GetUsageLevel() const { return m_usageLevel; }
+    void SetUsageLevel(int level) { m_usageLevel = level; }
     void SetDefaultOwnerHandle(int handle) { m_defaultOwnerHandle = handle; }
     // Null once the entity has left the model.
     NMateData* GetCurrentMaterial() const;
@@ -544,6 +547,7 @@ private:
     // Modeller selection state.
     NString m_currentClassText;
     int m_defaultOwnerHandle = 120;
+    int m_usageLevel = 1;
     NEntityRef m_currentMaterial;
     NEntityRef m_currentOtyp;
     NEntityRef m_currentVariable;

@@ -172,7 +172,7 @@ void NListCtrl::OnMouse(const NMouseEvent& event) {
                 CloseEditBox();
                 break;
             case NListClickAction::OpenEditBox:
-                DisplayEditBox(GetCellRect(row, column), row, column);
+                if (m_editable) DisplayEditBox(GetCellRect(row, column), row, column);
                 break;
             case NListClickAction::Remember:
                 break;
@@ -192,6 +192,11 @@ void NListCtrl::OnMouse(const NMouseEvent& event) {
             (static_cast<uint32_t>(point.y & 0xFFFF) << 16) | static_cast<uint32_t>(point.x & 0xFFFF));
         platform::ui::SendWindowMessage(m_parent, kListRightDoubleClickMessage, 1, packed);
     }
+}
+
+void NListCtrl::SetEditable(bool editable) {
+    m_editable = editable;
+    if (!editable) CloseEditBox();
 }
 
 void NListCtrl::OnSize(int width, int) {

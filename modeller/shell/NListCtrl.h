@@ -81,6 +81,10 @@ public:
     void CloseEditBox();
     NListEditPopup* GetEditPopup() const { return m_popup.get(); }
 
+    // Whether a second click on a cell opens the edit popup (it does by default).
+    void SetEditable(bool editable);
+    bool IsEditable() const { return m_editable; }
+
     // The row of the last double click, -1 when it hit no row.
     int GetDoubleClickRow() const { return m_doubleClickRow; }
 
@@ -121,6 +125,7 @@ private:
     NListClickState m_clicks;
     int m_doubleClickRow = -1;
     bool m_fullRowSelection = true;
+    bool m_editable = true;
     bool m_clientWidthSelection = true;
     int m_clientWidth = 0;
     platform::ui::NColourRef m_textColour;

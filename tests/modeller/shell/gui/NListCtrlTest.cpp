@@ -118,6 +118,22 @@ TEST_F(ListOnScreen, SecondClickEditsTheCellAndTheTextGoesBack) {
     uitest::SaveScreenshot(host, "list_after_edits");
 }
 
+TEST_F(ListOnScreen, AListNotEditableOpensNoPopupAndClosesTheOneOpen) {
+    ClickCell(1, 1);
+    ClickCell(1, 1);
+    ASSERT_NE(list->GetEditPopup(), nullptr);
+    Type("3");
+    list->SetEditable(false);
+    EXPECT_EQ(list->GetEditPopup(), nullptr);
+    EXPECT_STREQ(list->GetItemText(1, 1).GetText(), "3");
+    ClickCell(1, 2);
+    ClickCell(1, 2);
+    EXPECT_EQ(list->GetEditPopup(), nullptr);
+    list->SetEditable(true);
+    ClickCell(1, 2);
+    EXPECT_NE(list->GetEditPopup(), nullptr);
+}
+
 TEST_F(ListOnScreen, RowsDrawTheirTextsShortenedToTheirColumns) {
     list->SetItemText(0, 1, "0123456789abcdef");
     NRecordingPainter painter;

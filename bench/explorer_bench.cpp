@@ -1,0 +1,128 @@
+// The explorer's fill over generated buildings: rooms of a zone holding an air volume,
+// walls, a floor, a roof and a window, each room with its profiles among the power
+// variables shown in the list. The model's new-entity list names the entities children
+// first, so that every object waits for its owner. Only the fill is timed: the tree is
+// kept sorted by text among siblings and every listed row gets its texts, as in the window.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/NVLibData.h"
+#include "model/NBRepData.h"
+#include "model/NEntityData.h"
+#include "model/NOTypData.h"
+#include "model/NRing.h"
+#include "modeller/windows/NExplorerFill.h"
+
+namespace {
+
+constexpr int kVariablesPerRoom = 5;
+constexpr int kPowerVariables = 73;
+
+// A tree kept sorted among siblings, and the lists' rows with their texts.
+class BenchView : public NExplorerView {
+public:
+    explicit BenchView(const NBRepData& model) : m_model(model) {}
+    int ShownGroup(int list) const override { return list == kVariableList ? kPowerVariables : -1; }
+    void AddRow(int list, NEntityData* entity) override { rows.push_back(ExplorerRowTexts(m_model, entity, list)); }
+    NTreeItemId InsertTreeItem(NTreeItemId parent, NEntityData* object) override {
+        nodes.push_back({object->GetName(), {}});
+        const NTreeItemId item = nodes.size();
+        std::vector<NTreeItemId>& siblings = parent == kNoTreeItem ? roots : nodes[parent - 1].children;
+        auto at = std::lower_bound(siblings.begin(), siblings.end(), object->GetName(), [&](NTreeItemId a, const NString& b) {
+            return CompareStrings(nodes[a - 1].text, b) < 0;
+        });
+        siblings.insert(at, item);
+        return item;
+    }
+
+    struct Node {
+        NString text;
+        std::vector<NTreeItemId> children;
+    };
+    std::vector<Node> nodes;
+    std::vector<NTreeItemId> roots;
+    std::vector<std::vector<NString>> rows;
+
+private:
+    const NBRepData& m_model;
+};
+
+std::unique_ptr<NBRepData> MakeBuilding(int rooms) {
+    auto model = std::make_unique<NBRepData>();
+    model->InitNewFile();
+    std::vector<NEntityData*> marked;
+    int nextGroup = 20000;
+    const auto add = [&](const char* type, int under, const std::string& name) {
+        NEntityRef ref;
+        const int opens = nextGroup++;
+        model->CreateNewOtyp(ref, NString(type), under, opens, NString(name.c_str()));
+        NEntityData* object = ref.GetEntity();
+        if (!object) return -1;
+        object->SetHandle(under);
+        object->SetOwnerHandle(opens);
+        object->SetFlag(2, true);
+        marked.push_back(object);
+        return opens;
+    };
+    for (int room = 0; room < rooms; ++room) {
+        const std::string name = "Room_" + std::to_string(room);
+        const int zone = add("ZON", 120, name);
+        const int air = add("VIN", zone, name + "_AIR");
+        for (const char* part : {"_NORTH", "_EAST", "_SOUTH", "_WEST", "_FLOOR", "_ROOF"}) add("WAL", zone, name + part);
+        add("WND", air, name + "_WINDOW");
+        for (int v = 0; v < kVariablesPerRoom; ++v) {
+            const std::string label = name + "_P" + std::to_string(v);
+            NEntityData* variable =
+                model->AddNewGraf(700, kPowerVariables, NString(), -1, NString(label.c_str()), NString("1")).GetEntity();
+            if (variable) marked.push_back(variable);
+        }
+    }
+    model->GetMarkedList().RemoveAll();
+    for (auto it = marked.rbegin(); it != marked.rend(); ++it) model->AddToMarkedList(*it);
+    return model;
+}
+
+// Larger than the caches: walked between runs, it leaves both sizes of model cold, so
+// that they compare by the work done rather than by whether the model fits a cache.
+constexpr size_t kEvictionBytes = 64u << 20;
+
+void Evict(std::vector<char>& buffer) {
+    for (size_t i = 0; i < buffer.size(); i += 64) buffer[i] = static_cast<char>(buffer[i] + 1);
+    benchmark::DoNotOptimize(buffer.data());
+}
+
+void BM_FillExplorer(benchmark::State& state, int rooms, bool cold) {
+    NVLibData::SetEdition(NVLibEdition::Modeller);
+    const std::unique_ptr<NBRepData> model = MakeBuilding(rooms);
+    std::vector<char> eviction(cold ? kEvictionBytes : 0);
+    size_t items = 0;
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            Evict(eviction);
+            state.ResumeTiming();
+        }
+        BenchView view(*model);
+        NExplorerTreeIndex index;
+        FillExplorerFromNewEntities(*model, view, index);
+        items = view.nodes.size() + view.rows.size();
+        benchmark::DoNotOptimize(items);
+    }
+    state.counters["rooms"] = rooms;
+    state.counters["entities"] = model->GetMarkedList().GetCount();
+    state.counters["shown"] = static_cast<double>(items);
+    state.counters["rows"] = model->GetTable().GetRowCount();
+}
+
+BENCHMARK_CAPTURE(BM_FillExplorer, rooms_150, 150, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillExplorer, rooms_600, 600, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillExplorer, rooms_150_cold, 150, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillExplorer, rooms_600_cold, 600, true)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+// The explorer's content rules without a window: the texts of an entity's row in each of
+// the four lists, the entities a group shows, and the fill of the tree and the lists from
+// the model's new-entity list, each entity once, through an index by object.
+#pragma once
+
+#include "base/NString.h"
+#include "modeller/shell/NTreeBranches.h"
+
+#include <unordered_map>
+#include <vector>
+
+class NBRepData;
+class NEntityData;
+
+// The lists by the first letter of an entity's key.
+constexpr int kExplorerListCount = 4;
+constexpr int kMaterialList = 0;
+constexpr int kObjectList = 1;
+constexpr int kElementList = 2;
+constexpr int kVariableList = 3;
+
+// The texts of the row of the entity in the list, column 0 first.
+std::vector<NString> ExplorerRowTexts(const NBRepData& model, NEntityData* entity, int list);
+
+// The entities a group shows in the list: in list 2 the child list of the object that opens
+// the group, in the other lists the members of the list's ring filed under the group, in
+// ring order. The elements entry is not among them. (An entity's GetHandle is the group it
+// is filed under, its GetOwnerHandle the group it opens.)
+std::vector<NEntityData*> GroupMembers(const NBRepData& model, int list, int handle);
+
+// What the fill writes into: the explorer's tree and lists.
+class NExplorerView {
+public:
+    virtual ~NExplorerView() = default;
+    // The group the list shows, -1 for none.
+    virtual int ShownGroup(int list) const = 0;
+    virtual void AddRow(int list, NEntityData* entity) = 0;
+    // Inserts the object's item under the parent, sorted by text (appended at the root level
+    // for kNoTreeItem); gives the new item.
+    virtual NTreeItemId InsertTreeItem(NTreeItemId parent, NEntityData* object) = 0;
+};
+
+// The tree items of one explorer by object, so that two explorers on one model keep their
+// own items.
+class NExplorerTreeIndex {
+public:
+    NTreeItemId Find(const NEntityData* object) const;
+    void Set(const NEntityData* object, NTreeItemId item) { m_items[object] = item; }
+    void Clear() { m_items.clear(); }
+    int GetCount() const { return static_cast<int>(m_items.size()); }
+
+private:
+    std::unordered_map<const NEntityData*, NTreeItemId> m_items;
+};
+
+// Offers every entity of the model's new-entity list once: as a row of the list that shows
+// its owner's group, and, for an object with flag 2, to the tree under its owner's item (at
+// the root when the model has no owner). An object whose owner comes later in the list waits
+// for it. The new-entity list is left as it was, for the other explorers.
+void FillExplorerFromNewEntities(NBRepData& model, NExplorerView& view, NExplorerTreeIndex& index);

@@ -1,0 +1,169 @@
+// The explorer's fill from the new-entity list: each entity once as a row and once in the
+// tree, an object waiting for an owner that comes later, objects left out of the tree, the
+// list kept for the other explorers; and the texts of rows.
+#include "modeller/windows/NExplorerFill.h"
+
+#include "base/NVLibData.h"
+#include "model/NBRepData.h"
+#include "model/NOTypData.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records what the fill writes: rows per list and tree items with their parents.
+class RecordingView : public NExplorerView {
+public:
+    int ShownGroup(int list) const override { return shown[list]; }
+    void AddRow(int list, NEntityData* entity) override { rows[list].push_back(entity); }
+    NTreeItemId InsertTreeItem(NTreeItemId parent, NEntityData* object) override {
+        items.push_back({object, parent});
+        return static_cast<NTreeItemId>(items.size());
+    }
+    // The parent object of an object's item, null at the root.
+    NEntityData* ParentOf(NEntityData* object) const {
+        for (const auto& item : items)
+            if (item.first == object) return item.second == kNoTreeItem ? nullptr : items[item.second - 1].first;
+        return nullptr;
+    }
+    int TimesInTree(NEntityData* object) const {
+        int n = 0;
+        for (const auto& item : items) n += item.first == object ? 1 : 0;
+        return n;
+    }
+
+    int shown[kExplorerListCount] = {-1, -1, -1, -1};
+    std::map<int, std::vector<NEntityData*>> rows;
+    std::vector<std::pair<NEntityData*, NTreeItemId>> items;
+};
+
+class ExplorerFill : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NVLibData::SetEdition(NVLibEdition::Modeller);
+        model = std::make_unique<NBRepData>();
+    }
+    void TearDown() override {
+        model.reset();
+        NVLibData::SetEdition(NVLibEdition::Converter);
+    }
+
+    // An object filed under the group `owner` that opens the group `handle`, flag 2 as given.
+    NOTypData* Object(const char* type, int owner, int handle, const char* name, bool listed = true) {
+        NEntityRef ref;
+        model->CreateNewOtyp(ref, NString(type), owner, handle, NString(name));
+        auto* object = dynamic_cast<NOTypData*>(ref.GetEntity());
+        EXPECT_NE(object, nullptr) << type;
+        if (!object) return nullptr;
+        object->SetHandle(owner);
+        object->SetOwnerHandle(handle);
+        object->SetFlag(2, listed);
+        return object;
+    }
+    void MarkInOrder(std::initializer_list<NEntityData*> entities) {
+        model->GetMarkedList().RemoveAll();
+        for (NEntityData* entity : entities) model->AddToMarkedList(entity);
+    }
+    std::vector<NEntityData*> Marked() {
+        std::vector<NEntityData*> out;
+        NEntityPtrList& list = model->GetMarkedList();
+        for (NEntityData** e = list.MoveFirst(); e; e = list.MoveNext()) out.push_back(*e);
+        return out;
+    }
+
+    std::unique_ptr<NBRepData> model;
+};
+
+TEST_F(ExplorerFill, ObjectsGoUnderTheirOwnersWhateverTheirOrderAndTheListStaysForOtherExplorers) {
+    NOTypData* zone = Object("ZON", 120, 5001, "Zone A");
+    NOTypData* volume = Object("VOL", 5001, 5002, "Volume A");
+    NOTypData* wall = Object("WAL", 5002, 5003, "Mur A");
+    // The wall first, then its volume, then the zone: each waits for its owner.
+    MarkInOrder({wall, volume, zone});
+    const std::vector<NEntityData*> before = Marked();
+
+    RecordingView view;
+    NExplorerTreeIndex index;
+    FillExplorerFromNewEntities(*model, view, index);
+
+    EXPECT_EQ(view.TimesInTree(zone), 1);
+    EXPECT_EQ(view.TimesInTree(volume), 1);
+    EXPECT_EQ(view.TimesInTree(wall), 1);
+    EXPECT_EQ(view.ParentOf(wall), volume);
+    EXPECT_EQ(view.ParentOf(volume), zone);
+    EXPECT_EQ(view.ParentOf(zone), model->FindOtypByHandle(120, 2));
+    EXPECT_EQ(Marked(), before);
+}
+
+TEST_F(ExplorerFill, EachEntityMakesOneRowPerFillEvenWhileItWaitsForTheTree) {
+    NOTypData* zone = Object("ZON", 120, 5001, "Zone A");
+    NOTypData* orphanOwner = Object("ZON", 120, 5010, "Hors liste", false);
+    NOTypData* waiting = Object("VOL", 5010, 5011, "Volume sans arbre");
+    NOTypData* volume = Object("VOL", 5001, 5002, "Volume A");
+    MarkInOrder({waiting, volume, zone});
+
+    RecordingView view;
+    view.shown[kObjectList] = 5001;
+    NExplorerTreeIndex index;
+    FillExplorerFromNewEntities(*model, view, index);
+
+    // Only the volume is owned by the shown group: one row, though the fill met the
+    // entities left out of the tree several times in the pass-by-pass walk.
+    ASSERT_EQ(view.rows[kObjectList].size(), 1u);
+    EXPECT_EQ(view.rows[kObjectList][0], volume);
+    // An owner without flag 2 never gets an item, nor do the objects under it.
+    EXPECT_EQ(view.TimesInTree(orphanOwner), 0);
+    EXPECT_EQ(view.TimesInTree(waiting), 0);
+}
+
+TEST_F(ExplorerFill, AFillOfEntitiesStillListedAddsNoSecondItem) {
+    NOTypData* zone = Object("ZON", 120, 5001, "Zone A");
+    MarkInOrder({zone});
+    RecordingView view;
+    NExplorerTreeIndex index;
+    FillExplorerFromNewEntities(*model, view, index);
+    FillExplorerFromNewEntities(*model, view, index);
+    EXPECT_EQ(view.TimesInTree(zone), 1);
+}
+
+TEST_F(ExplorerFill, RowTextsOfSurfacesNameTheirVolumesOrNull) {
+    NOTypData* wall = Object("WAL", 120, 5003, "Mur A");
+    ASSERT_NE(wall, nullptr);
+    const std::vector<NString> texts = ExplorerRowTexts(*model, wall, kObjectList);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_STREQ(texts[0].GetText(), "Mur A");
+    EXPECT_NE(std::string(texts[2].GetText()).find(" Az="), std::string::npos);
+    EXPECT_NE(std::string(texts[2].GetText()).find(" In="), std::string::npos);
+    EXPECT_STREQ(texts[3].GetText(), "NULL");
+    EXPECT_STREQ(texts[4].GetText(), "NULL");
+}
+
+TEST_F(ExplorerFill, ElementsAndVariablesWithoutANameShowDashes) {
+    NOTypData* zone = Object("ZON", 120, 5001, "");
+    ASSERT_NE(zone, nullptr);
+    zone->SetName(NString());
+    EXPECT_STREQ(ExplorerRowTexts(*model, zone, kElementList)[0].GetText(), "--");
+    EXPECT_STREQ(ExplorerRowTexts(*model, zone, kVariableList)[0].GetText(), "--");
+    // A zone is neither a volume nor a surface: only its name is shown among objects.
+    const std::vector<NString> texts = ExplorerRowTexts(*model, zone, kObjectList);
+    EXPECT_TRUE(texts[1].IsEmpty());
+    EXPECT_TRUE(texts[2].IsEmpty());
+}
+
+TEST_F(ExplorerFill, GroupMembersAreTheEntitiesTheHandleOwnsInRingOrder) {
+    NOTypData* first = Object("WAL", 5001, 5003, "Mur 1");
+    Object("WAL", 5002, 5004, "Ailleurs");
+    NOTypData* second = Object("WAL", 5001, 5005, "Mur 2");
+    const std::vector<NEntityData*> members = GroupMembers(*model, kObjectList, 5001);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], first);
+    EXPECT_EQ(members[1], second);
+    EXPECT_TRUE(GroupMembers(*model, kElementList, 99999).empty());
+}
+
+}  // namespace
