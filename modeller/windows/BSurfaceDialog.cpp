@@ -363,7 +363,11 @@ bool BSurfaceDialog::Save() {
         if (Control(id)) texts.push_back({id, GetControlText(*this, id)});
     }
     const std::vector<int> refused = StoreSurfaceTexts(*m_object, texts);
-    if (refused.empty()) return true;
+    if (refused.empty()) {
+        // The model writes its file from its rows: the object's row takes the new texts.
+        m_model->UpdateDataRows(m_object, kUpdateOwnRow);
+        return true;
+    }
     NString report = Key(kRefusedKey);
     for (int id : refused) {
         const NSurfaceRow* row = m_layout.FindRow(id);
