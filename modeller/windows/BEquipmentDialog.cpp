@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <string>
+
 using platform::ui::NControlKind;
 
 namespace {
@@ -47,6 +49,12 @@ constexpr NComboPlace kCombos[] = {{1824, 1844}, {1821, 1856}, {1826, 1847},
                                    {1828, 1842}, {1830, 1836}, {1832, 1839}};
 
 constexpr int kGroups[] = {1061, 1081, 1824, 1828, 1830, 1832, 1062, 1063, 1813, 1815, 1826, 1821};
+
+// A coded value is its number, written before the code's '*'.
+double CodedValue(const NString& text) {
+    const std::string coded(text.GetText());
+    return NString(coded.substr(0, coded.find('*')).c_str()).ToReal();
+}
 
 NRect Row(const NRect& box, int index) {
     NRect row = GetRowRect(box, true);
@@ -216,7 +224,7 @@ void BEquipmentDialog::LoadFields() {
         double values[4];
         for (int i = 0; i < 4; ++i) {
             const NEnetData* child = m_model->FindChildByType(m_object, NString(kPercentRows[i].exchange));
-            values[i] = NGrafData::GetCodedValueText(child, 0).ToReal();
+            values[i] = CodedValue(NGrafData::GetCodedValueText(child, 0));
         }
         m_split = SplitFromValues(values);
         for (int i = 0; i < 3; ++i) {
