@@ -10,6 +10,7 @@
 #include "model/NOTypData.h"
 #include "modeller/shell/NAppMessages.h"
 #include "modeller/shell/NDialogFields.h"
+#include "modeller/windows/NChoiceLists.h"
 #include "platform/ui/NMenuBar.h"
 #include "platform/ui/NUiText.h"
 
@@ -235,6 +236,15 @@ void BEquipmentDialog::LoadFields() {
             SetControlNString(*this, kPercentRows[i].field, NString(m_split.parts[i]));
         }
         BalancePercentages(-1);
+    }
+
+    if (auto* combo = qobject_cast<QComboBox*>(Control(1856))) {
+        int position = -1;
+        SetComboChoices(*combo, GetVariableChoices(*m_model, 2, o.GetRelatedNumber(), position), position);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(Control(1836))) {
+        int position = -1;
+        SetComboChoices(*combo, GetVariableChoices(*m_model, 971, o.GetRelatedNumber(), position), position);
     }
 
     m_powerModes.clear();

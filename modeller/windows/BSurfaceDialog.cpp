@@ -9,6 +9,7 @@
 #include "model/NOTypData.h"
 #include "modeller/shell/NAppMessages.h"
 #include "modeller/shell/NDialogFields.h"
+#include "modeller/windows/NChoiceLists.h"
 #include "platform/ui/NMenuBar.h"
 #include "platform/ui/NUiDialogs.h"
 #include "platform/ui/NUiText.h"
@@ -274,8 +275,21 @@ void BSurfaceDialog::LoadFields() {
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
     }
     if (auto* combo = qobject_cast<QComboBox*>(Control(1779))) {
-        combo->clear();
-        for (const char* orientation : kBlindOrientations) combo->addItem(platform::ui::ToQString(orientation));
+        // The orientations first, overwritten by the model's blinds as far as they go.
+        int position = -1;
+        const NStringArray blinds = GetObjectChoices(*m_model, NString("BLN"), o.GetRelatedNumber(), position);
+        NStringArray items;
+        for (const char* orientation : kBlindOrientations) items.Add(NString(orientation));
+        for (int i = 0; i < blinds.GetCount(); ++i) {
+            if (i < items.GetCount()) items[i] = blinds[i];
+            else items.Add(blinds[i]);
+        }
+        SetComboChoices(*combo, items, position);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(Control(1792))) {
+        int position = -1;
+        const NStringArray classes = GetVariableChoices(*m_model, 951, o.GetRelatedNumber(), position);
+        SetComboChoices(*combo, classes, position);
     }
 }
 

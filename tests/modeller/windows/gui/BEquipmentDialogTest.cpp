@@ -108,6 +108,8 @@ TEST_F(EquipmentDialogTest, ALoadShowsItsPowerSplitAndBoundsTheSpins) {
                       EXPECT_TRUE(d.IsControlShown(1870));
                       EXPECT_TRUE(d.IsControlShown(1839));
                       EXPECT_EQ(d.Title(), "Charge interne - PEOPLE");
+                      // The building's one activity variable is offered.
+                      EXPECT_EQ(qobject_cast<QComboBox*>(d.Control(1856))->count(), 1);
                       auto* latent = qobject_cast<QSpinBox*>(d.Control(1834));
                       ASSERT_NE(latent, nullptr);
                       // The latent part may take what the convective part leaves, no more.
