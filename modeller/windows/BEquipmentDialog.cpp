@@ -11,7 +11,6 @@
 #include "modeller/shell/NAppMessages.h"
 #include "modeller/shell/NDialogFields.h"
 #include "modeller/windows/NChoiceLists.h"
-#include "platform/ui/NMenuBar.h"
 #include "platform/ui/NUiText.h"
 
 #include <QAbstractButton>
@@ -133,15 +132,7 @@ void BEquipmentDialog::CreateControls() {
                      [this](int value) { SetControlNString(*this, 1058, NString(value)); });
     AddControl(kStatusLineId, NControlKind::SunkenLabel, {}, "eeeee");
 
-    platform::ui::NMenuBar& menu = MenuBar();
-    const auto label = [this](int id) { return m_messages ? m_messages->GetLabelById(id) : NString(id); };
-    const int help = menu.AddPopup(Key("MEN_APP_HELP").GetText());
-    menu.AddItem(help, kOkCommand, label(10102).GetText());
-    menu.AddItem(help, kCloseCommand, label(10103).GetText());
-    const int windows = menu.AddPopup(Key("MEN_APP_WIND").GetText());
-    menu.AddItem(windows, 24331, label(23331).GetText());
-    menu.AddSeparator(windows);
-    menu.AddItem(windows, 24330, label(15502).GetText());
+    m_menu.Create(*this, m_messages, 24000, 247);
 }
 
 void BEquipmentDialog::PlaceControls() {
@@ -328,6 +319,8 @@ void BEquipmentDialog::OnShow() {
     if (m_initialised || !m_object || !m_model) return;
     m_layout = LayoutEquipmentDialog(m_shape, 0);
     if (!m_created) CreateControls();
+    // The groups start below the toolbar.
+    m_layout = LayoutEquipmentDialog(m_shape, m_menu.GetToolBarHeight());
     SetTitle(m_object->GetName().GetText());
     const struct {
         int id;
@@ -362,6 +355,7 @@ void BEquipmentDialog::OnShow() {
 
 void BEquipmentDialog::OnSize(int width, int height) {
     if (!m_initialised) return;
+    m_menu.AutoSize();
     PlaceStatusLine(*this, kStatusLineId, height, width);
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/NString.h"
 #include "modeller/windows/NEquipmentRules.h"
+#include "modeller/windows/NDataDialogMenu.h"
 #include "platform/ui/NWindow.h"
 
 #include <vector>
@@ -56,6 +57,7 @@ private:
     NEquipmentLayout m_layout;
     NPercentSplit m_split;
     std::vector<int> m_powerModes;
+    NDataDialogMenu m_menu;
     bool m_created = false;
     bool m_initialised = false;
 };

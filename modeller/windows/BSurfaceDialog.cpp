@@ -10,7 +10,6 @@
 #include "modeller/shell/NAppMessages.h"
 #include "modeller/shell/NDialogFields.h"
 #include "modeller/windows/NChoiceLists.h"
-#include "platform/ui/NMenuBar.h"
 #include "platform/ui/NUiDialogs.h"
 #include "platform/ui/NUiText.h"
 
@@ -159,15 +158,7 @@ void BSurfaceDialog::CreateControls() {
         if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) button->setAutoExclusive(false);
     }
 
-    platform::ui::NMenuBar& menu = MenuBar();
-    const int help = menu.AddPopup(Key("MEN_APP_HELP").GetText());
-    const auto label = [this](int id) { return m_messages ? m_messages->GetLabelById(id) : NString(id); };
-    menu.AddItem(help, kSaveCommand, label(10102).GetText());
-    menu.AddItem(help, kCloseCommand, label(10103).GetText());
-    const int windows = menu.AddPopup(Key("MEN_APP_WIND").GetText());
-    menu.AddItem(windows, 23331, label(23331).GetText());
-    menu.AddSeparator(windows);
-    menu.AddItem(windows, kWindowsCommand, label(15502).GetText());
+    m_menu.Create(*this, m_messages, 23000, 246);
 }
 
 void BSurfaceDialog::SetCaptions() {
@@ -398,6 +389,8 @@ void BSurfaceDialog::OnShow() {
     if (m_initialised || !m_object || !m_model) return;
     m_layout = LayoutSurfaceDialog(GetSurfaceShape(*m_object), 0);
     if (!m_created) CreateControls();
+    // The groups start below the toolbar.
+    m_layout = LayoutSurfaceDialog(GetSurfaceShape(*m_object), m_menu.GetToolBarHeight());
     SetCaptions();
     PlaceControls();
     LoadFields();
@@ -411,6 +404,7 @@ void BSurfaceDialog::OnShow() {
 
 void BSurfaceDialog::OnSize(int width, int height) {
     if (!m_initialised) return;
+    m_menu.AutoSize();
     PlaceStatusLine(*this, kStatusLineId, height, width);
 }
 

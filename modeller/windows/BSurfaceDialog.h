@@ -5,6 +5,7 @@
 
 #include "base/NString.h"
 #include "modeller/windows/NSurfaceRules.h"
+#include "modeller/windows/NDataDialogMenu.h"
 #include "platform/ui/NWindow.h"
 
 #include <memory>
@@ -76,6 +77,7 @@ private:
     std::vector<std::unique_ptr<NEnetData>> m_working;
     bool m_azimuthFree = false;
     bool m_editState = true;
+    NDataDialogMenu m_menu;
     bool m_created = false;
     bool m_initialised = false;
     NSurfaceLayout m_layout;

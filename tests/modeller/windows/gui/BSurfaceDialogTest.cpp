@@ -10,6 +10,7 @@
 #include "modeller/shell/NAppDirectory.h"
 #include "modeller/shell/NAppMessages.h"
 #include "modeller/shell/NDialogFields.h"
+#include "modeller/shell/NSharedGdi.h"
 #include "platform/ui/NUiText.h"
 
 #include <QLineEdit>
@@ -30,6 +31,7 @@ protected:
         NVLibData::SetEdition(NVLibEdition::Modeller);
         m_previous = GetAppDirectory();
         SetAppDirectory(NString(SHIPPED_DATA_DIR));
+        RegisterIconListsFrom(NString(SHIPPED_DATA_DIR "/Bitmaps"));
         int error = 0;
         NString text;
         ASSERT_EQ(messages.Load(error, text), 0);
@@ -44,6 +46,7 @@ protected:
     void TearDown() override {
         host.reset();
         model.reset();
+        ReleaseSharedIcons();
         SetAppDirectory(m_previous);
         NVLibData::SetEdition(NVLibEdition::Converter);
     }
