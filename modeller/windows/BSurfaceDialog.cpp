@@ -179,7 +179,8 @@ void BSurfaceDialog::SetCaptions() {
         ::SetControlText(*this, v.label, VariableLabel(v.code));
         ::SetControlText(*this, v.unit, VariableUnit(v.code));
     }
-    for (int id : {1708, 1699}) ::SetControlText(*this, id, VariableUnit(330));
+    // Azimuth and slope are angles: degrees, whatever the unit of the humidity variable.
+    for (int id : {1708, 1699}) ::SetControlText(*this, id, NString("\xB0"));
     ::SetControlText(*this, 1711, NString("\xB0" "C.m\xB2/W"));
     ::SetControlText(*this, 1765, NString("???"));
     const int sizeCode = volume ? 150 : 140;

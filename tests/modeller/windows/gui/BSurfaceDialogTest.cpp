@@ -11,6 +11,7 @@
 #include "modeller/shell/NAppMessages.h"
 #include "modeller/shell/NDialogFields.h"
 #include "modeller/shell/NSharedGdi.h"
+#include "platform/ui/NMenuBar.h"
 #include "platform/ui/NUiText.h"
 
 #include <QLineEdit>
@@ -193,6 +194,32 @@ TEST_F(SurfaceDialogTest, PresetsStatesAndTheBoundaryChoiceStayInTheDialog) {
     model->GetHandleEntities(wall, firstAfter, secondAfter);
     EXPECT_EQ(firstAfter, first);
     EXPECT_EQ(secondAfter, second);
+}
+
+// A building window that keeps what is posted to it.
+class RecordingWindow : public platform::ui::NWindow {
+public:
+    platform::ui::NMessageResult OnMessage(unsigned message, platform::ui::NWParam wParam,
+                                           platform::ui::NLParam lParam) override {
+        if (message == BSurfaceDialog::kBuildingWindowMessage) posted = static_cast<int>(wParam);
+        return NWindow::OnMessage(message, wParam, lParam);
+    }
+    int posted = 0;
+};
+
+TEST_F(SurfaceDialogTest, TheWindowCommandAsksTheBuildingWindowToComeForward) {
+    RecordingWindow building;
+    BSurfaceDialog dialog(&building, host.get());
+    dialog.SetDataSet(model.get(), &library, Object("LIVING_NORTH_WALL"));
+    dialog.SetMessages(&messages);
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(dialog.MenuBar().ItemCaption(BSurfaceDialog::kSaveCommand), messages.GetLabelById(10102).GetText());
+        dialog.SendCommand(BSurfaceDialog::kWindowsCommand);
+        QTimer::singleShot(0, [&] { dialog.SendCommand(BSurfaceDialog::kCloseCommand); });
+    });
+    EXPECT_EQ(dialog.RunModal(), platform::ui::kModalCancel);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(building.posted, BSurfaceDialog::kWindowsCommandParameter);
 }
 
 }  // namespace
