@@ -196,6 +196,30 @@ TEST_F(SurfaceDialogTest, PresetsStatesAndTheBoundaryChoiceStayInTheDialog) {
     EXPECT_EQ(secondAfter, second);
 }
 
+TEST_F(SurfaceDialogTest, AnObjectThatIsOffOpensWithOnlyTheSurfaceStatesEnabled) {
+    NOTypData* window = Object("LIVING_WINDOW");
+    ASSERT_NE(window, nullptr);
+    window->SetObjectText1Flag(false);
+    EXPECT_EQ(Run(window,
+                  [](BSurfaceDialog& d) {
+                      EXPECT_TRUE(d.IsControlChecked(1085));
+                      EXPECT_TRUE(d.IsControlEnabled(1084));
+                      EXPECT_TRUE(d.IsControlEnabled(1085));
+                      for (int id : {1797, 1072, 1073, 1074, 1091, 1092, 1718, 1709, 1087}) {
+                          EXPECT_FALSE(d.IsControlEnabled(id)) << id;
+                      }
+                      // A window has a depth row, the glazed count and the blinds.
+                      EXPECT_TRUE(d.IsControlShown(1074));
+                      EXPECT_EQ(Text(d, 1747), "0");
+                      EXPECT_TRUE(d.IsControlShown(1779));
+                      uitest::SaveScreenshot(d, "surface_dialog_window_off");
+                      d.SendCommand(1084);
+                      EXPECT_TRUE(d.IsControlEnabled(1072));
+                      d.SendCommand(BSurfaceDialog::kCloseCommand);
+                  }),
+              platform::ui::kModalCancel);
+}
+
 // A building window that keeps what is posted to it.
 class RecordingWindow : public platform::ui::NWindow {
 public:
