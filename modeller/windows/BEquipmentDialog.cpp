@@ -283,6 +283,19 @@ void BEquipmentDialog::ApplyPowerModeRule(int mode) {
         }
         ::SetControlText(*this, 1826, caption);
     }
+    // A measured humidity counts only where the regulator stands in air or mixes it.
+    if (b == 353 && !(m_shape.inAirVolume || m_shape.mai)) b = -1;
+    const struct {
+        int combo, code;
+    } lists[] = {{1847, a}, {1842, b}};
+    for (const auto& list : lists) {
+        auto* combo = qobject_cast<QComboBox*>(Control(list.combo));
+        if (!combo) continue;
+        int position = -1;
+        const NStringArray names =
+            list.code < 0 ? NStringArray() : GetVariableChoices(*m_model, list.code, m_object->GetRelatedNumber(), position);
+        SetComboChoices(*combo, names, position);
+    }
     if (!noSetPoint) {
         NString caption("Consigne");
         if (a == 355) caption = NString("Constante de flux");

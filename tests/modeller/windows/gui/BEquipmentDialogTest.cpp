@@ -87,6 +87,10 @@ TEST_F(EquipmentDialogTest, AHeaterShowsItsPowerModes) {
                       EXPECT_FALSE(d.IsControlShown(1851));
                       EXPECT_TRUE(qobject_cast<QLineEdit*>(d.Control(1798))->isReadOnly());
                       EXPECT_EQ(d.Title(), "R\xE9gulateur - LIVING_HEATER");
+                      // Addition controls a power: the building's four power variables are listed.
+                      EXPECT_EQ(Text(d, 1826), "Puissance");
+                      EXPECT_EQ(Text(d, 1828), "Consigne");
+                      EXPECT_EQ(qobject_cast<QComboBox*>(d.Control(1847))->count(), 4);
                       uitest::SaveScreenshot(d, "equipment_dialog_heater");
                       // Fixation has no power variable.
                       combo->setCurrentIndex(2);
