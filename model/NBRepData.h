@@ -465,6 +465,11 @@ public:
                             NString& t23, NString& t24) const;
     void CollectOwnedEntities(const NEntityArray& array, int handle, NEntityPtrList& out) const;
 
+    // For a wall or an object of class SR or CR: whether the first object that opens the
+    // group the object stands in is an air volume (class VL). False for any other object
+    // and when no object opens that group.
+    bool IsOwnerAirVolume(const NOTypData* object) const;
+
     // Validity check.
     bool CheckData(NMessageList* list);
     bool CheckLayers(NMessageList* list);

@@ -249,3 +249,10 @@ void NBRepData::GetVersionRowTexts(NString& t17, NString& t18, NString& t19, NSt
     const int row = GetSpecialRowIndex(kDvxDaysRow);
     for (int i = 0; i < 8; ++i) *texts[i] = located ? m_table.GetCell(row, 17 + i) : NString();
 }
+
+bool NBRepData::IsOwnerAirVolume(const NOTypData* object) const {
+    if (!object || !(object->IsWAL() || object->IsClassSRorCR())) return false;
+    // The object's handle is the group it stands in; the owner is the object opening it.
+    const NOTypData* owner = FindOtypByHandle(object->GetHandle(), 2);
+    return owner && owner->IsClassVL();
+}

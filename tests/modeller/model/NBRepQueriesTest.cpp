@@ -453,3 +453,37 @@ TEST_F(Queries, ElementEndsVariablesAndRingArrays) {
 }
 
 }  // namespace
+
+TEST_F(Queries, OwnerAirVolumeOfWallsRegulatorsAndLoads) {
+    ReadShippedExample();
+    const auto object = [this](const char* name) {
+        return dynamic_cast<NOTypData*>(model->GetEntityByName(1, NString(name), 1).GetEntity());
+    };
+    const struct {
+        const char* name;
+        bool inAirVolume;
+    } cases[] = {
+        {"LIVING_HEATER", true},       // a regulator in the living room's air
+        {"PEOPLE", true},              // a load there
+        {"T. Regulator_42", true},     // a regulator filed in the exterior volume
+        {"LIVING_NORTH_WALL", false},  // a wall of a zone
+        {"LIVING_WINDOW", false},      // a surface that is no wall
+        {"LIVING_AIR", false},         // an air volume itself
+    };
+    for (const auto& c : cases) {
+        NOTypData* o = object(c.name);
+        ASSERT_NE(o, nullptr) << c.name;
+        EXPECT_EQ(model->IsOwnerAirVolume(o), c.inAirVolume) << c.name;
+    }
+    // A window in an air volume is still no wall; a wall whose group nobody opens has no owner.
+    NOTypData* window = object("LIVING_WINDOW");
+    NOTypData* air = object("LIVING_AIR");
+    window->SetHandle(air->GetOwnerHandle());
+    EXPECT_FALSE(model->IsOwnerAirVolume(window));
+    NOTypData* wall = object("LIVING_NORTH_WALL");
+    wall->SetHandle(air->GetOwnerHandle());
+    EXPECT_TRUE(model->IsOwnerAirVolume(wall));
+    wall->SetHandle(987654);
+    EXPECT_FALSE(model->IsOwnerAirVolume(wall));
+    EXPECT_FALSE(model->IsOwnerAirVolume(nullptr));
+}
