@@ -155,7 +155,8 @@ TEST_F(FConverterTest, FailedConversionSaysSo) {
         {"not an NBDM file", kCode1Button, false},
         {"no program to start", kCode8Button, true},
     };
-    const fs::path empty = folder_ / "no_tessiv";
+    // An application folder without tessiv (and without a blank).
+    const fs::path empty = fs::temp_directory_path() / ("no_tessiv_" + std::to_string(::getpid()));
     fs::create_directories(empty);
     for (const FailCase& c : cases) {
         const fs::path input = CopyExample(c.what);
@@ -176,6 +177,7 @@ TEST_F(FConverterTest, FailedConversionSaysSo) {
         EXPECT_TRUE(converter_->IsControlEnabled(c.button));
     }
     uitest::SaveScreenshot(*converter_, "converter_failed");
+    fs::remove_all(empty);
 }
 
 TEST_F(FConverterTest, RefusalsStartNothing) {
