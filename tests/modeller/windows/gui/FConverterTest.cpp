@@ -9,6 +9,7 @@
 #include "modeller/shell/NAppDirectory.h"
 #include "modeller/shell/NMainDialog.h"
 #include "modeller/shell/NProgramTexts.h"
+#include "modeller/shell/NSharedGdi.h"
 #include "modeller/windows/NConverterCommands.h"
 #include "modeller/windows/NConverterOpening.h"
 #include "platform/ui/NUiMessages.h"
@@ -58,6 +59,12 @@ std::shared_ptr<std::string> AnswerNextBox() {
 
 class FConverterTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        CreateSharedFonts();
+        CreateSharedBrushes();
+        RegisterIconListsFrom(NString((std::string(MERVAN_RUN_DIR) + "/Bitmaps").c_str()));
+    }
+    static void TearDownTestSuite() { ReleaseSharedIcons(); }
     void SetUp() override {
         SetAppDirectory(NString(MERVAN_RUN_DIR));
         SetFileToOpen(NString());
