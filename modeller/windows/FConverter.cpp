@@ -296,6 +296,7 @@ void FConverter::RunConversion(int code, const NString& inputExtension, const NS
     SetConverterCommandLine(program + " " + argument);
     SetStatusText(m_messages.GetMessageText(NString(kConverterFileKey)) + " : " + m_output.GetName());
     m_logPath = MakeLogFile(command).GetFullPath();
+    m_runOutput = m_output.GetFullPath();
     m_log.clear();
     m_start = std::filesystem::file_time_type::clock::now();
     m_runner.Start(program.GetText(), {argument.GetText()}, appDirectory.GetText(), Handle(), kRunnerEnded);
@@ -306,9 +307,9 @@ void FConverter::OnRunnerEnded(int exitCode, int end) {
     m_log = m_runner.Output();
     if (end == kProcessFailedToStart) m_log += "\n" + std::string(GetConverterCommandLine().GetText()) + "\n";
     std::ofstream(m_logPath.GetText(), std::ios::binary) << m_log;
-    if (!IsConversionDone(end == kProcessExited, m_output.GetFullPath(), m_start)) {
-        SetStatusText(m_messages.GetMessageText(NString(kFailedKey)) + " : " + m_output.GetName());
-        m_output.SetPath(NString(kNoFile));
+    if (!IsConversionDone(end == kProcessExited, m_runOutput, m_start)) {
+        SetStatusText(m_messages.GetMessageText(NString(kFailedKey)) + " : " + NFileName(m_runOutput).GetName());
+        if (m_output.GetFullPath().IsEqual(m_runOutput)) m_output.SetPath(NString(kNoFile));
     }
     SendWindowMessage(Handle(), kConversionEnded, kConversionEnded, 0);
 }
@@ -325,7 +326,12 @@ void FConverter::ForgetFiles() {
     m_input.SetPath(NString(kNoFile));
     m_output.SetPath(NString(kNoFile));
     SetControlText(kInputName, m_input.GetName().GetText());
-    SetBusy(0);
+    SetBusy(IdleOrRunning());
+}
+
+int FConverter::IdleOrRunning() const {
+    // Choosing files while Tessiv runs does not end the busy state: only its end does.
+    return m_runner.IsRunning() ? 1 : 0;
 }
 
 void FConverter::ChooseInput() {
@@ -341,7 +347,7 @@ void FConverter::ChooseInput() {
         {m_messages.GetMessageText(NString(kAllFilesKey)), NString("*")},
     };
     if (ChooseFileName(this, true, BuildFileFilterList(pairs), file)) SetInputFile(file.GetFullPath());
-    SetBusy(0);
+    SetBusy(IdleOrRunning());
 }
 
 void FConverter::OpenOutput() {

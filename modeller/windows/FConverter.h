@@ -93,6 +93,7 @@ private:
     void OnRunnerEnded(int exitCode, int end);
     void OnViewerClosed(B3DViewer* viewer);
     bool RefuseCarriedPaths(const NString* const* paths, int count);
+    int IdleOrRunning() const;
 
     NAppMessages m_messages;
     NMainDialog* m_parent;
@@ -107,5 +108,6 @@ private:
     platform::ui::NProcessRunner m_runner;
     std::filesystem::file_time_type m_start;
     NString m_logPath;
+    NString m_runOutput;
     std::string m_log;
 };

@@ -135,16 +135,28 @@ TEST_F(FConverterTest, TessivConvertsFromFoldersWithShellCharactersAsPlainNames)
         for (int command : {FConverter::kOpenOutput, FConverter::kShowInput, FConverter::kShowOutput})
             EXPECT_FALSE(Enabled(command)) << command;
         if (c.button == kCode8Button) uitest::SaveScreenshot(*converter_, "converter_busy");
+        // Forgetting the files during the run keeps the window busy until tessiv ends.
+        converter_->SendCommand(FConverter::kForgetFiles);
+        EXPECT_EQ(converter_->IsBusy(), 1);
+        EXPECT_FALSE(converter_->IsControlEnabled(c.button));
+        converter_->SetInputFile(NString(input.string().c_str()));
         ASSERT_TRUE(WaitUntilIdle()) << c.folder;
         const fs::path output = input.parent_path() / c.output;
         EXPECT_TRUE(fs::exists(output)) << output;
+        EXPECT_TRUE(converter_->GetOutputFile().GetFullPath().IsEqualText("----"));
+        converter_->SetInputFile(NString(input.string().c_str()));
+        converter_->SendCommand(c.button);
+        ASSERT_TRUE(WaitUntilIdle()) << c.folder;
         EXPECT_STREQ(converter_->GetOutputFile().GetFullPath().GetText(), output.string().c_str());
         EXPECT_TRUE(Enabled(FConverter::kOpenOutput));
         EXPECT_TRUE(Enabled(FConverter::kShowOutput));
         EXPECT_TRUE(converter_->IsControlEnabled(c.button));
         const std::string command = Read(input.parent_path() / "house_command_file.txt");
         EXPECT_EQ(command, std::string(c.code) + "\r\n" + input.string() + "\r\n" + output.string() + "\r\nFR\r\n");
-        EXPECT_FALSE(converter_->GetLastLog().empty());
+        EXPECT_NE(converter_->GetLastLog().find("Global Elapsed Time"), std::string::npos);
+        auto shown = AnswerNextBox();
+        converter_->SendCommand(FConverter::kShowLog);
+        EXPECT_NE(shown->find("Global Elapsed Time"), std::string::npos);
         EXPECT_TRUE(fs::exists(input.parent_path() / "house_command_file.log"));
         EXPECT_FALSE(fs::exists(fs::path(MERVAN_RUN_DIR) / "hacked"));
         EXPECT_FALSE(fs::exists(input.parent_path() / "hacked"));
