@@ -5,6 +5,7 @@
 
 #include "base/NTableFile.h"
 
+#include <chrono>
 #include <system_error>
 
 namespace {
@@ -118,5 +119,7 @@ bool IsConversionDone(bool ranToEnd, const NString& output, std::filesystem::fil
     if (!ranToEnd) return false;
     std::error_code error;
     const auto written = std::filesystem::last_write_time(std::filesystem::path(output.GetText()), error);
-    return !error && written >= start;
+    // The file system stamps writes from a coarser clock than the one the start was read
+    // from (up to 2 s on some volumes), so a write just after the start may seem earlier.
+    return !error && written >= start - std::chrono::seconds(2);
 }

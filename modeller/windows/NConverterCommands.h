@@ -48,5 +48,5 @@ NString GetTessivProgram(const NString& appDirectory);
 NString MakeQuibexCommandLine(const NString& appDirectory, const NString& input, const NString& output);
 
 // A conversion succeeded when the program ran to its end and its output exists and was
-// written at or after the start.
+// written at or after the start (within the file system's time stamp steps).
 bool IsConversionDone(bool ranToEnd, const NString& output, std::filesystem::file_time_type start);

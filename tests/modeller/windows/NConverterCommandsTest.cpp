@@ -129,7 +129,8 @@ TEST_F(ConverterFiles, ResultCountsOnlyWhenWrittenSinceTheStart) {
     const NString name(output.string().c_str());
     EXPECT_TRUE(IsConversionDone(true, name, written));
     EXPECT_FALSE(IsConversionDone(false, name, written));
-    EXPECT_FALSE(IsConversionDone(true, name, written + std::chrono::seconds(1)));
+    EXPECT_TRUE(IsConversionDone(true, name, written + std::chrono::milliseconds(5)));
+    EXPECT_FALSE(IsConversionDone(true, name, written + std::chrono::seconds(3)));
     EXPECT_FALSE(IsConversionDone(true, NString((folder_ / "none.dvx").string().c_str()), written));
 }
 

@@ -164,6 +164,47 @@ TEST_F(FConverterTest, TessivConvertsFromFoldersWithShellCharactersAsPlainNames)
     uitest::SaveScreenshot(*converter_, "converter_done");
 }
 
+TEST_F(FConverterTest, EveryStartableButtonConvertsAShippedExample) {
+    struct ButtonCase {
+        int button;
+        const char* example;  // folder/file under examples, or empty: the previous case's output
+        const char* output;
+    };
+    const ButtonCase cases[] = {
+        {1825, "nbdm_two_zones/house.xml", "house_converted.dvx"},
+        {1827, "", "house_converted_nbdm.xml"},
+        {1829, "nbdm_two_zones/house.xml", "house_converted.mrv"},
+        {1833, "zolt_two_rooms/house.xml", "house_converted.dvx"},
+        {1852, "zolt_two_rooms/house.xml", "house_converted.mrv"},
+        {1837, "zolt_two_rooms/house.xml", "house_nbdm.xml"},
+        {1855, "zolt_two_rooms/house.xml", "house_nbdm_pp.xml"},
+        {1843, "skeleton_two_levels/house.txt", "house_converted.dvx"},
+        {1858, "two_zones/house.txt", "house_converted.mrv"},
+        {1817, "trnsys_two_zones/building.bui", "building_converted.dvx"},
+    };
+    fs::path previous;
+    int index = 0;
+    for (const ButtonCase& c : cases) {
+        fs::path input = previous;
+        if (*c.example) {
+            const fs::path source = fs::path(EXAMPLES_DIR) / c.example;
+            const fs::path folder = folder_ / ("button " + std::to_string(index));
+            fs::create_directories(folder);
+            input = folder / source.filename();
+            fs::copy_file(source, input);
+        }
+        ++index;
+        converter_->SetInputFile(NString(input.string().c_str()));
+        converter_->SetBusy(0);
+        converter_->SendCommand(c.button);
+        ASSERT_TRUE(WaitUntilIdle()) << c.button;
+        const fs::path output = input.parent_path() / c.output;
+        EXPECT_TRUE(fs::exists(output)) << c.button << ": " << Status() << "\n" << converter_->GetLastLog();
+        EXPECT_STREQ(converter_->GetOutputFile().GetFullPath().GetText(), output.string().c_str()) << c.button;
+        previous = output;
+    }
+}
+
 TEST_F(FConverterTest, FailedConversionSaysSo) {
     struct FailCase {
         const char* what;
