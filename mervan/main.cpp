@@ -3,9 +3,11 @@
 
 #include "modeller/shell/NApplication.h"
 #include "modeller/view/NViewerOpening.h"
+#include "modeller/windows/NConverterOpening.h"
 
 int main(int argc, char** argv) {
     InstallViewerCommand();
+    InstallConverterCommand();
     NApplication application;
     return application.Run(argc, argv);
 }

@@ -21,6 +21,8 @@ const char* const kKeys[] = {
     "MIS_APP_NONAME", "MEN_CNV_TITLE", "MEN_CNV_IDLE", "MEN_APP_FILT", "MSG_A_WINDOW_IS_ALREADY_OPEN",
     "MSG_NO_SELECTED_FILE", "MSG_CNV_NAME_OF_CONVERTER_FILE", "MSG_FILE_CANT_BE_VIEWED",
     "MSG_NOT_AVAILABLE_IN_VERSION",
+    // Converter-launch window: refused paths, command file, failed conversion, log.
+    "MSG_CNV_PATH_REFUSED", "MSG_CNV_COMMAND_FILE_NOT_WRITTEN", "MSG_CNV_CONVERSION_FAILED", "MSG_CNV_NO_LOG",
     // Main window: windows still to come, leaving with a modified building.
     "MSG_WINDOW_NOT_BUILT_YET", "MSG_LEAVE_WITHOUT_SAVING",
     // Surface and equipment dialogs.
@@ -49,7 +51,7 @@ const int kIds[] = {
     // Building window and its material form.
     11101, 11102, 11103, 11104, 11105, 10111, 10112, 227, 25101,
     // Converter-launch window.
-    16101, 16102, 16103, 16105, 16106, 1840,
+    16101, 16102, 16103, 16105, 16106, 16107, 1840,
     // Surface and equipment dialogs.
     10102, 10103, 23331, 24331,
     // 3D viewer.
