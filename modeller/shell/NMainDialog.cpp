@@ -2,6 +2,8 @@
 
 #include "modeller/shell/NMainDialog.h"
 
+#include <iterator>
+
 #include "modeller/shell/NAboutBox.h"
 #include "modeller/shell/NMessagePopup.h"
 #include "modeller/shell/NProgramTexts.h"
@@ -30,13 +32,7 @@ const char* const kPopupKeys[NMenuManager::kPopupKeyCount] = {
     "MEN_MRV_BUILDINGS", "MEN_MRV_TOOLS", "MEN_APP_HELP", "MEN_APP_LANG", "", "", "", "", "",
 };
 
-struct MenuRow {
-    int popup;
-    int command;  // 0 for a separator
-    int captionId;
-    int bitmap;
-    int kind;
-};
+using MenuRow = NMenuManager::TableRow;
 
 constexpr MenuRow kMenuRows[] = {
     {0, NMainDialog::kNewBuilding, 15101, 22, 0},
@@ -54,9 +50,6 @@ constexpr MenuRow kMenuRows[] = {
     {3, 14116, 11304, 59, 2},
     {3, 14117, 11305, 60, 2},
 };
-constexpr int kCommandValue = 30;
-constexpr int kSeparatorValue = -1;
-constexpr int kUsageLevel = 1;
 
 // Commands taken without effect.
 constexpr int kQuietCommands[] = {15102, 15103, 15106, 15107};
@@ -113,19 +106,9 @@ void NMainDialog::Initialise() {
         platform::ui::ShowMessageBox(this, errorText.GetText(), platform::ui::NMessageIcon::Stop);
     }
     m_menuManager.SetMessages(&m_messages);
-    NString keys[NMenuManager::kPopupKeyCount];
-    for (int i = 0; i < NMenuManager::kPopupKeyCount; ++i) keys[i] = kPopupKeys[i];
-    m_menuManager.DefinePopups(keys);
-    for (const MenuRow& row : kMenuRows) {
-        const int value = row.command == 0 ? kSeparatorValue : kCommandValue;
-        m_menuManager.AddItem(row.popup, 0, 0, row.command, row.captionId, row.bitmap, row.kind, value, kUsageLevel);
-    }
-    m_menuManager.SetMenu(&m_menu);
-    m_menuManager.BuildMenu();
-    m_menu.ShowOn(MenuBar(), &GetSmallIcons());
-    m_toolbar.SetMessages(&m_messages);
-    m_toolbar.Create(m_menuManager, this, kToolBarId);
-    m_toolbar.AutoSize();
+    m_menuManager.DefineTable(kPopupKeys, NMenuManager::kPopupKeyCount, kMenuRows,
+                              static_cast<int>(std::size(kMenuRows)));
+    InstallMenuAndToolBar(m_menuManager, m_menu, m_toolbar, *this, kToolBarId);
 }
 
 void NMainDialog::SetStatusText(const NString& text) {

@@ -29,6 +29,21 @@ void NMenuManager::DefinePopups(const NString keys[kPopupKeyCount]) {
     }
 }
 
+void NMenuManager::DefineTable(const char* const* popupKeys, int popupCount, const TableRow* rows, int rowCount) {
+    // The value a command item carries, and a separator's.
+    constexpr int kCommandValue = 30;
+    constexpr int kSeparatorValue = -1;
+    constexpr int kUsageLevel = 1;
+    NString keys[kPopupKeyCount];
+    for (int i = 0; i < popupCount && i < kPopupKeyCount; ++i) keys[i] = popupKeys[i];
+    DefinePopups(keys);
+    for (int i = 0; i < rowCount; ++i) {
+        const TableRow& row = rows[i];
+        const int value = row.command == 0 ? kSeparatorValue : kCommandValue;
+        AddItem(row.popup, 0, 0, row.command, row.captionId, row.bitmap, row.kind, value, kUsageLevel);
+    }
+}
+
 const NString& NMenuManager::GetPopupKey(int popup) const {
     return popup >= 0 && popup < kPopupKeyCount ? m_popupKeys[popup] : EmptyKey();
 }

@@ -54,6 +54,18 @@ public:
     int GetPopupCount() const { return m_popupCount; }
     const NString& GetPopupKey(int popup) const;
 
+    // One row of a window's menu table; command 0 is a separator.
+    struct TableRow {
+        int popup;
+        int command;
+        int captionId;
+        int bitmap;
+        int kind;
+    };
+    // Defines the popups from their keys (the first popupCount, the others empty) and adds
+    // the rows at usage level 1.
+    void DefineTable(const char* const* popupKeys, int popupCount, const TableRow* rows, int rowCount);
+
     // Command 0 is a separator.
     void AddItem(int popup, int sub, int group, int command, int captionId, int bitmap, int kind, const int& value,
                  int usageLevel);

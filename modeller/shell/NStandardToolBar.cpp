@@ -5,6 +5,7 @@
 #include "modeller/shell/NAppMessages.h"
 #include "modeller/shell/NMenuManager.h"
 #include "modeller/shell/NSharedGdi.h"
+#include "modeller/shell/NWindowMenu.h"
 #include "platform/ui/NToolBar.h"
 #include "platform/ui/NUiMessages.h"
 #include "platform/ui/NWindow.h"
@@ -164,4 +165,14 @@ void NStandardToolBar::AutoSize() {
 
 int NStandardToolBar::GetHeight() const {
     return m_control ? m_control->Height() : 0;
+}
+
+void InstallMenuAndToolBar(NMenuManager& manager, NWindowMenu& menu, NStandardToolBar& toolbar,
+                           platform::ui::NWindow& window, int toolBarId) {
+    manager.SetMenu(&menu);
+    manager.BuildMenu();
+    menu.ShowOn(window.MenuBar(), &GetSmallIcons());
+    toolbar.SetMessages(manager.GetMessages());
+    toolbar.Create(manager, &window, toolBarId);
+    toolbar.AutoSize();
 }

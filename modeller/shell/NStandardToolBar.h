@@ -11,6 +11,7 @@
 
 class NAppMessages;
 class NMenuManager;
+class NWindowMenu;
 struct NMenuItem;
 
 namespace platform::ui {
@@ -84,3 +85,8 @@ private:
     platform::ui::NWindow* m_parent = nullptr;
     std::unique_ptr<platform::ui::NToolBar> m_control;
 };
+
+// Builds the manager's items into the menu, shows it on the window's menu bar with the
+// shared small icons, and creates the toolbar of the same items in the manager's language.
+void InstallMenuAndToolBar(NMenuManager& manager, NWindowMenu& menu, NStandardToolBar& toolbar,
+                           platform::ui::NWindow& window, int toolBarId);

@@ -2,6 +2,8 @@
 // Tessiv and its end, the files it shows in 3D and the main window it reports to.
 
 #include "modeller/windows/FConverter.h"
+
+#include <iterator>
 #include "modeller/windows/NConverterOpening.h"
 
 #include "geometry/NRL3D.h"
@@ -94,13 +96,7 @@ const char* const kPopupKeys[NMenuManager::kPopupKeyCount] = {
 };
 constexpr int kDummyPopups = 5;
 
-struct MenuRow {
-    int popup;
-    int command;  // 0 for a separator
-    int captionId;
-    int bitmap;
-    int kind;
-};
+using MenuRow = NMenuManager::TableRow;
 
 constexpr MenuRow kMenuRows[] = {
     {0, FConverter::kForgetFiles, 16101, 1, 0},
@@ -124,9 +120,6 @@ constexpr MenuRow kMenuRows[] = {
     {3, 274, 11304, 59, 2},
     {3, 275, 11305, 60, 2},
 };
-constexpr int kCommandValue = 30;
-constexpr int kSeparatorValue = -1;
-constexpr int kUsageLevel = 1;
 
 bool IsChosen(const NFileName& file) {
     return !file.GetFullPath().IsEqualText(kNoFile);
@@ -175,19 +168,9 @@ FConverter::~FConverter() {
 
 void FConverter::Initialise() {
     m_menuManager.SetMessages(&m_messages);
-    NString keys[NMenuManager::kPopupKeyCount];
-    for (int i = 0; i < NMenuManager::kPopupKeyCount; ++i) keys[i] = kPopupKeys[i];
-    m_menuManager.DefinePopups(keys);
-    for (const MenuRow& row : kMenuRows) {
-        const int value = row.command == 0 ? kSeparatorValue : kCommandValue;
-        m_menuManager.AddItem(row.popup, 0, 0, row.command, row.captionId, row.bitmap, row.kind, value, kUsageLevel);
-    }
-    m_menuManager.SetMenu(&m_menu);
-    m_menuManager.BuildMenu();
-    m_menu.ShowOn(MenuBar(), &GetSmallIcons());
-    m_toolbar.SetMessages(&m_messages);
-    m_toolbar.Create(m_menuManager, this, kToolBarId);
-    m_toolbar.AutoSize();
+    m_menuManager.DefineTable(kPopupKeys, NMenuManager::kPopupKeyCount, kMenuRows,
+                              static_cast<int>(std::size(kMenuRows)));
+    InstallMenuAndToolBar(m_menuManager, m_menu, m_toolbar, *this, kToolBarId);
     ForgetFiles();
 }
 

@@ -2,15 +2,14 @@
 
 #include "modeller/windows/NDataDialogMenu.h"
 
+#include <iterator>
+
 #include "modeller/shell/NSharedGdi.h"
 #include "platform/ui/NWindow.h"
 
 namespace {
 
 constexpr int kPopupCount = 2;
-constexpr int kCommandValue = 30;
-constexpr int kSeparatorValue = -1;
-constexpr int kUsageLevel = 1;
 
 const char* const kPopupKeys[] = {"MEN_APP_HELP", "MEN_APP_WIND"};
 
@@ -32,19 +31,12 @@ NDataDialogMenu::NDataDialogMenu() : m_menu(kPopupCount) {}
 void NDataDialogMenu::Create(platform::ui::NWindow& window, const NAppMessages* messages, int commandBase,
                              int toolBarId) {
     m_manager.SetMessages(messages);
-    NString keys[NMenuManager::kPopupKeyCount];
-    for (int i = 0; i < kPopupCount; ++i) keys[i] = kPopupKeys[i];
-    m_manager.DefinePopups(keys);
-    for (const NDialogMenuRow& row : kRows) {
-        const int command = row.offset < 0 ? 0 : commandBase + row.offset;
-        const int value = command == 0 ? kSeparatorValue : kCommandValue;
-        m_manager.AddItem(row.popup, 0, 0, command, row.captionId, row.bitmap, 0, value, kUsageLevel);
+    NMenuManager::TableRow rows[std::size(kRows)];
+    for (size_t i = 0; i < std::size(kRows); ++i) {
+        const NDialogMenuRow& row = kRows[i];
+        rows[i] = {row.popup, row.offset < 0 ? 0 : commandBase + row.offset, row.captionId, row.bitmap, 0};
     }
-    m_manager.SetMenu(&m_menu);
-    m_manager.BuildMenu();
+    m_manager.DefineTable(kPopupKeys, kPopupCount, rows, static_cast<int>(std::size(rows)));
+    InstallMenuAndToolBar(m_manager, m_menu, m_toolbar, window, toolBarId);
     m_manager.TranslateMenu();
-    m_menu.ShowOn(window.MenuBar(), &GetSmallIcons());
-    m_toolbar.SetMessages(messages);
-    m_toolbar.Create(m_manager, &window, toolBarId);
-    m_toolbar.AutoSize();
 }
