@@ -4,7 +4,6 @@
 
 #include <iterator>
 
-#include "modeller/shell/NSharedGdi.h"
 #include "platform/ui/NWindow.h"
 
 namespace {
