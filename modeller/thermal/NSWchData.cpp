@@ -1,6 +1,6 @@
 // The glazing layer sandwich: layer searches, the beam solve by the
-// net-radiation method over a compacted working copy, and the split of the
-// absorbed radiation between the two sides of the stack.
+// net-radiation method over a compacted working copy, the split of the
+// absorbed radiation between the two sides of the stack and the diffuse tables.
 #include "modeller/thermal/NSWchData.h"
 
 #include <algorithm>
@@ -8,11 +8,13 @@
 #include <cstdio>
 
 #include "base/NLaw.h"
+#include "modeller/thermal/NEngineSettings.h"
 #include "modeller/thermal/NMatrix.h"
 
 namespace {
 
 int g_liveSandwiches = 0;
+int g_diffuseIntegrations = 0;
 
 constexpr float kClear = 5e-7f;
 constexpr float kFullReflection = 0.9999995f;
@@ -55,6 +57,71 @@ int LastOf(const std::vector<NExchangeData>& layers, Test test) {
     return NSWchData::kNone;
 }
 
+// Incidence grids of the diffuse integration (degrees from the normal, in the
+// vertical plane of the normal): the sky every 12 degrees, the ground, from the
+// horizon down to the edge of the element's hemisphere, every 4.5 degrees.
+constexpr float kSkyFirstAngle = -84.0f;
+constexpr float kSkyStep = 12.0f;
+constexpr float kGroundFirstElevation = 92.25f;  // from the zenith
+constexpr float kGroundStep = 4.5f;
+constexpr float kHorizon = 90.0f;
+// The key of the computed tables.
+constexpr int kTablesKey = 0;
+
+// Tilts near horizontal and vertical are taken as such, so that the grids do
+// not put directions of the horizon just inside or outside the visible part.
+float IntegrationTilt(float tilt) {
+    if (tilt < 1.0f) return 0.0f;
+    if (tilt > 179.0f) return 180.0f;
+    if (std::fabs(tilt - kHorizon) < 1.0f) return kHorizon;
+    return tilt;
+}
+
+// Weighted sums of what the stack lets through, reflects and absorbs on each
+// side over a set of incidence angles.
+struct DiffuseSum {
+    double weight = 0.0;
+    double through[2] = {0.0, 0.0};
+    double back[2] = {0.0, 0.0};
+    double nearSide[2] = {0.0, 0.0};
+    double farSide[2] = {0.0, 0.0};
+
+    void Add(const NSystemRecord& r, double w) {
+        weight += w;
+        for (int side = 0; side < 2; ++side) {
+            through[side] += w * (r.data.GetTerm(side, T::T0) + r.data.GetTerm(side, T::T3));
+            back[side] += w * (r.data.GetTerm(side, T::T1) + r.data.GetTerm(side, T::T4));
+            nearSide[side] += w * r.derived[side][NSystemRecord::D3];
+            farSide[side] += w * r.derived[side][NSystemRecord::D4];
+        }
+    }
+
+    // The normal-incidence record with the means as its diffuse terms.
+    void Finish(const NSystemRecord& normal, NSystemRecord& out) const {
+        out = normal;
+        for (int side = 0; side < 2; ++side) {
+            const float t = static_cast<float>(through[side] / weight);
+            const float r = static_cast<float>(back[side] / weight);
+            const float a = 1.0f - t - r;
+            out.data.SetTerm(side, T::T5, t);
+            out.data.SetTerm(side, T::T6, a);
+            out.data.SetTerm(side, T::T7, r);
+            float* D = out.derived[side];
+            D[NSystemRecord::D2] = t + 0.5f * a;
+            D[NSystemRecord::D5] = static_cast<float>(nearSide[side] / weight);
+            D[NSystemRecord::D6] = static_cast<float>(farSide[side] / weight);
+        }
+    }
+};
+
+// t5, t6, t7, D2, D5 and D6 of the front.
+void StoreFrontTerms(const NSystemRecord& r, float* terms) {
+    const float values[6] = {r.data.GetTerm(0, T::T5),       r.data.GetTerm(0, T::T6),
+                             r.data.GetTerm(0, T::T7),       r.derived[0][NSystemRecord::D2],
+                             r.derived[0][NSystemRecord::D5], r.derived[0][NSystemRecord::D6]};
+    std::copy(std::begin(values), std::end(values), terms);
+}
+
 // The one program-wide system matrix of the beam solve.
 NMatrix& BeamMatrix() {
     static NMatrix matrix;
@@ -90,6 +157,10 @@ NSWchData::~NSWchData() {
 
 int NSWchData::GetLiveCount() {
     return g_liveSandwiches;
+}
+
+int NSWchData::GetDiffuseCount() {
+    return g_diffuseIntegrations;
 }
 
 void NSWchData::AddLayer(const NExchangeData& layer) {
@@ -278,7 +349,7 @@ void NSWchData::SplitAbsorbed(NSystemRecord& system) const {
     }
 }
 
-int NSWchData::SolveBeam(float sunAzimuth, float sunHeight, NSystemRecord& result) {
+int NSWchData::SolveBeam(float sunAzimuth, float sunHeight, NSystemRecord& result, int configuration) {
     const float cosine = SolarIncidenceCosine(m_orientation, sunAzimuth, sunHeight);
     if (!(cosine > 0.0f) || FirstActiveLayer() == kNone) {
         result.data.Reset();
@@ -287,14 +358,18 @@ int NSWchData::SolveBeam(float sunAzimuth, float sunHeight, NSystemRecord& resul
         return 0;
     }
     const float openness = m_profile ? m_profile->SunlitFraction(sunAzimuth, sunHeight) : 1.0f;
-    return SolveAtIncidence(cosine, openness, result);
+    return SolveAtIncidence(cosine, openness, result, configuration);
 }
 
-int NSWchData::SolveAtIncidence(float cosine, float blindOpenness, NSystemRecord& result) {
+int NSWchData::SolveAtIncidence(float cosine, float blindOpenness, NSystemRecord& result, int configuration) {
     // The element's own layers are never attenuated: each solve starts again
     // from them on a working copy.
     NSWchData copy;
     copy.CopyFrom(*this);
+    if (configuration & kDevicesOut)
+        for (NExchangeData& layer : copy.m_layers)
+            if (layer.GetFlags() & NExchangeData::kFlag0) layer.Reset();
+    if (configuration & kBlindOut) blindOpenness = 0.0f;
     const int blind = copy.FirstBlindLayer();
     if (blind != kNone) {
         NSystemRecord layer;
@@ -390,5 +465,98 @@ int NSWchData::SolveAtIncidence(float cosine, float blindOpenness, NSystemRecord
     }
     SplitAbsorbed(result);
     result.data.SetResistance(static_cast<float>(TotalResistance()));
+    return 0;
+}
+
+int NSWchData::ComputeDiffuse() {
+    m_system.data.Reset();
+    DeriveTotals(m_system);
+    ++g_diffuseIntegrations;
+    const float tilt = IntegrationTilt(m_orientation.tilt);
+    struct Sample {
+        float cosine;
+        double weight;
+        bool sky;  // else ground
+        bool front;  // seen from the front: above the horizon for the sky
+    };
+    std::vector<Sample> samples;
+    for (float angle = kSkyFirstAngle; angle < kHorizon; angle += kSkyStep) {
+        const double a = angle * kEngineDegToRad;
+        samples.push_back({static_cast<float>(std::cos(a)), std::cos(a) * std::fabs(std::sin(a)), true,
+                           tilt + angle < kHorizon});
+    }
+    for (float elevation = kGroundFirstElevation; elevation < kHorizon + tilt; elevation += kGroundStep) {
+        const double a = (elevation - tilt) * kEngineDegToRad;
+        samples.push_back({static_cast<float>(std::cos(a)), std::cos(a) * std::fabs(std::sin(a)), false, true});
+    }
+    const double skyView = 0.5 * (1.0 + std::cos(tilt * kEngineDegToRad));
+
+    // The stack as it stands goes last, so that the layers keep its absorbed
+    // shares at normal incidence.
+    for (int configuration = kConfigurationCount - 1; configuration >= 0; --configuration) {
+        DiffuseSum sky;
+        DiffuseSum ground;
+        DiffuseSum room;
+        NSystemRecord r;
+        for (const Sample& sample : samples) {
+            const int code = SolveAtIncidence(sample.cosine, 1.0f, r, configuration);
+            if (code != 0) return code;
+            if (sample.sky) room.Add(r, sample.weight);
+            if (sample.sky && sample.front) sky.Add(r, sample.weight);
+            if (!sample.sky) ground.Add(r, sample.weight);
+        }
+        NSystemRecord normal;
+        const int code = SolveAtIncidence(1.0f, 1.0f, normal, configuration);
+        if (code != 0) return code;
+        NSystemRecord* table = m_tables[configuration];
+        // A part the element does not see (the ground of a roof light) has a
+        // view factor of 0; it takes the whole hemisphere so as to stay a sound record.
+        (sky.weight > 0.0 ? sky : room).Finish(normal, table[kSky]);
+        (ground.weight > 0.0 ? ground : room).Finish(normal, table[kGround]);
+        room.Finish(normal, table[kBack]);
+        table[kFront] = table[kSky];
+        Blend(table[kFront], table[kGround], static_cast<float>(skyView));
+        if (configuration == 0) {
+            m_system = table[kFront];
+            for (int term : {T::T5, T::T6, T::T7}) m_system.data.SetTerm(1, term, table[kBack].data.GetTerm(1, term));
+            for (int k : {NSystemRecord::D2, NSystemRecord::D5, NSystemRecord::D6})
+                m_system.derived[1][k] = table[kBack].derived[1][k];
+            StoreFrontTerms(table[kSky], m_skyTerms);
+            StoreFrontTerms(table[kGround], m_groundTerms);
+        }
+    }
+    return 0;
+}
+
+const NSystemRecord& NSWchData::GetDiffuseRecord(int configuration, int record) const {
+    return m_tables[configuration & 3][record & 3];
+}
+
+int NSWchData::ComputeProperties(double time, float sunAzimuth, float sunHeight, bool sunUp, NSystemRecord& beam,
+                                 NSystemRecord& sky, NSystemRecord& diffuse) {
+    if (NeedsUpdate(kTablesKey, kTablesKey)) {
+        const int code = ComputeDiffuse();
+        if (code != 0) return code;
+        SetKey(kTablesKey, kTablesKey);
+    }
+    const float setting = m_controller ? std::clamp(m_controller->ComputeSetting(time), 0.0f, 1.0f) : 1.0f;
+    if (sunUp) {
+        const int code = SolveBeam(sunAzimuth, sunHeight, beam);
+        if (code != 0) return code;
+        if (setting < kBlendLimit) {
+            NSystemRecord withdrawn;
+            const int other = SolveBeam(sunAzimuth, sunHeight, withdrawn, kDevicesOut);
+            if (other != 0) return other;
+            Blend(beam, withdrawn, setting);
+        }
+    } else {
+        beam.data.Reset();
+        beam.data.SetResistance(static_cast<float>(TotalResistance()));
+        DeriveTotals(beam);
+    }
+    sky = m_tables[0][kSky];
+    Blend(sky, m_tables[kDevicesOut][kSky], setting);
+    diffuse = m_tables[0][kFront];
+    Blend(diffuse, m_tables[kDevicesOut][kFront], setting);
     return 0;
 }

@@ -1,6 +1,7 @@
 // NSWchData: the optical model of a glazed element, a stack of layers (panes,
 // films, blinds) front first. It solves the stack for a beam by the
-// net-radiation method and splits what each layer absorbs between the two sides.
+// net-radiation method, splits what each layer absorbs between the two sides and
+// integrates the stack over the sky and the ground for diffuse radiation.
 #pragma once
 
 #include <memory>
@@ -33,6 +34,15 @@ public:
 
 class NSWchData {
 public:
+    // Shading configurations of the diffuse tables: which shading layers are
+    // taken out of the stack; 0 is the stack as it stands.
+    static constexpr int kConfigurationCount = 4;
+    static constexpr int kDevicesOut = 1;  // the layers of flag bit 0
+    static constexpr int kBlindOut = 2;    // the blind, flag bit 1
+    // Records of a diffuse table: radiation from the sky and from the ground on
+    // the front, the two by the element's view factors on the front, and the
+    // room's radiation on the back.
+    enum DiffuseRecord { kSky = 0, kGround = 1, kFront = 2, kBack = 3, kDiffuseRecordCount = 4 };
     // What the layer searches give when no layer qualifies.
     static constexpr int kNone = -1;
     // Result of a solve stopped by a zero pivot.
@@ -45,6 +55,8 @@ public:
 
     // Elements alive in the program.
     static int GetLiveCount();
+    // Diffuse integrations run in the program.
+    static int GetDiffuseCount();
 
     NSunPosition& GetOrientation() { return m_orientation; }
     void AddLayer(const NExchangeData& layer);
@@ -94,9 +106,29 @@ public:
     void SplitAbsorbed(NSystemRecord& system) const;
     // The stack for the sun at this azimuth and height (degrees) into the
     // result and the layers' absorbed shares; 0, or 19991 for a zero pivot.
-    int SolveBeam(float sunAzimuth, float sunHeight, NSystemRecord& result);
-    // The same for a beam of that incidence cosine, the blind open by the share.
-    int SolveAtIncidence(float cosine, float blindOpenness, NSystemRecord& result);
+    int SolveBeam(float sunAzimuth, float sunHeight, NSystemRecord& result, int configuration = 0);
+    // The same for a beam of that incidence cosine, the blind weighted by the
+    // share (1 fully in the stack), the layers of the configuration taken out.
+    int SolveAtIncidence(float cosine, float blindOpenness, NSystemRecord& result, int configuration = 0);
+
+    // The four diffuse tables, and the system record's diffuse terms from the
+    // stack as it stands: t5 transmittance, t6 absorptance, t7 reflectance, D2,
+    // and D5 and D6 the absorbed parts on the side of incidence and the far side.
+    // Each term is the mean over the incidence angles weighted by
+    // cos(angle) sin(angle) over the visible part of the sky or the ground; the
+    // direct terms stay those of normal incidence. 0, or 19991.
+    int ComputeDiffuse();
+    // Configuration 0 to 3, record kSky to kBack.
+    const NSystemRecord& GetDiffuseRecord(int configuration, int record) const;
+    // t5, t6, t7, D2, D5 and D6 of the front of the sky and the ground records.
+    const float* GetSkyTerms() const { return m_skyTerms; }
+    const float* GetGroundTerms() const { return m_groundTerms; }
+    // The element's properties at a time: the tables recomputed when
+    // NeedsUpdate says so, the beam for the sun (when up), and the sky and the
+    // front diffuse records; the controller's setting (1 without one) is the
+    // share of the shading devices in place. 0, or 19991.
+    int ComputeProperties(double time, float sunAzimuth, float sunHeight, bool sunUp, NSystemRecord& beam,
+                          NSystemRecord& sky, NSystemRecord& diffuse);
 
 private:
     // The absorbed share t8 of a side on the element's own layers, from the
@@ -107,6 +139,7 @@ private:
     std::vector<NExchangeData> m_layers;
     std::unique_ptr<NSolarProfile> m_profile;
     NSystemRecord m_system;
+    NSystemRecord m_tables[kConfigurationCount][kDiffuseRecordCount];
     float m_skyTerms[6] = {};
     float m_groundTerms[6] = {};
     int m_keyDay = 4;

@@ -1,6 +1,7 @@
 // The glazing layer sandwich: the beam solve of single and double glazing, the
 // working copy that keeps the element's layers as given, the split of the
-// absorbed radiation, blending, layer searches and the recomputation key.
+// absorbed radiation, blending, layer searches, the recomputation key and the
+// diffuse integration over the sky and the ground.
 #include <gtest/gtest.h>
 
 #include "modeller/thermal/NSWchData.h"
@@ -193,6 +194,107 @@ TEST(GlazingSandwich, BlendSearchesAndKey) {
     copy.CopyFrom(fresh);
     copy.SetKey(4, 4);
     EXPECT_TRUE(copy.IsUpToDate(4, 4));
+}
+
+NSWchData& Stack(NSWchData& s, float tilt, std::initializer_list<NExchangeData> layers) {
+    s.GetOrientation().tilt = tilt;
+    s.GetOrientation().Compute();
+    for (const NExchangeData& layer : layers) s.AddLayer(layer);
+    return s;
+}
+
+TEST(GlazingSandwich, DiffuseOfClearGlazing) {
+    const struct {
+        const char* name;
+        float tilt;
+    } cases[] = {{"vertical", 90.0f}, {"tilted", 45.0f}, {"roof light", 0.0f}, {"facing down", 180.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NSWchData s;
+        Stack(s, c.tilt, {Pane(0.88f, 0.05f, 0.01f), Pane(0.88f, 0.05f, 0.01f)});
+        ASSERT_EQ(s.ComputeDiffuse(), 0);
+        const NSystemRecord& r = s.GetSystem();
+        for (int side = 0; side < 2; ++side) {
+            const float t = r.data.GetTerm(side, T::T5);
+            const float a = r.data.GetTerm(side, T::T6);
+            const float rf = r.data.GetTerm(side, T::T7);
+            // Oblique rays pass less than the normal one, but not much less.
+            EXPECT_LT(t, r.data.GetTerm(side, T::T0));
+            EXPECT_GT(t, 0.85f * r.data.GetTerm(side, T::T0));
+            EXPECT_GT(rf, r.data.GetTerm(side, T::T1));
+            EXPECT_GT(a, 0.0f);
+            EXPECT_NEAR(t + a + rf, 1.0, 1e-6);
+            EXPECT_NEAR(r.derived[side][NSystemRecord::D2], t + 0.5 * a, 1e-6);
+            // The absorbed parts split the absorbed diffuse radiation.
+            EXPECT_NEAR(r.derived[side][NSystemRecord::D5] + r.derived[side][NSystemRecord::D6], a, 1e-4);
+        }
+        // The element's layers are not attenuated by the integration.
+        EXPECT_EQ(s.GetLayer(0).GetTerm(0, T::T0), 0.88f);
+    }
+}
+
+TEST(GlazingSandwich, DiffuseSkyAndGroundByTheElementsView) {
+    // A vertical element sees the upper half of its hemisphere as sky and the
+    // lower half as ground: the two integrals of the same stack agree.
+    NSWchData wall;
+    Stack(wall, 90.0f, {Pane(0.8f, 0.1f)});
+    ASSERT_EQ(wall.ComputeDiffuse(), 0);
+    const NSystemRecord& sky = wall.GetDiffuseRecord(0, NSWchData::kSky);
+    const NSystemRecord& ground = wall.GetDiffuseRecord(0, NSWchData::kGround);
+    EXPECT_NEAR(sky.data.GetTerm(0, T::T5), ground.data.GetTerm(0, T::T5), 5e-3);
+    EXPECT_NEAR(wall.GetSystem().data.GetTerm(0, T::T5),
+                0.5 * (sky.data.GetTerm(0, T::T5) + ground.data.GetTerm(0, T::T5)), 1e-6);
+    EXPECT_EQ(wall.GetSkyTerms()[0], sky.data.GetTerm(0, T::T5));
+    EXPECT_EQ(wall.GetGroundTerms()[0], ground.data.GetTerm(0, T::T5));
+
+    // A roof light sees only sky, an element facing down only ground.
+    const struct {
+        float tilt;
+        int seen;
+    } views[] = {{0.0f, NSWchData::kSky}, {180.0f, NSWchData::kGround}};
+    for (const auto& v : views) {
+        NSWchData s;
+        Stack(s, v.tilt, {Pane(0.8f, 0.1f)});
+        ASSERT_EQ(s.ComputeDiffuse(), 0);
+        EXPECT_EQ(s.GetSystem().data.GetTerm(0, T::T5), s.GetDiffuseRecord(0, v.seen).data.GetTerm(0, T::T5));
+    }
+}
+
+TEST(GlazingSandwich, DiffuseOfAFullyTransparentPane) {
+    NSWchData s;
+    Stack(s, 60.0f, {Clear()});
+    ASSERT_EQ(s.ComputeDiffuse(), 0);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_FLOAT_EQ(s.GetSystem().data.GetTerm(side, T::T5), 1.0f);
+        EXPECT_FLOAT_EQ(s.GetSystem().data.GetTerm(side, T::T6), 0.0f);
+        EXPECT_FLOAT_EQ(s.GetSystem().derived[side][NSystemRecord::D5], 0.0f);
+    }
+}
+
+TEST(GlazingSandwich, DiffuseComputedTwiceGivesTheSameTables) {
+    NSWchData s;
+    NExchangeData device = Pane(0.3f, 0.4f, 0.05f);
+    device.SetFlags(device.GetFlags() | NExchangeData::kFlag0);
+    Stack(s, 70.0f, {Pane(0.88f, 0.05f, 0.01f), device, Pane(0.88f, 0.05f, 0.01f)});
+    ASSERT_EQ(s.ComputeDiffuse(), 0);
+    NSystemRecord first[NSWchData::kConfigurationCount][NSWchData::kDiffuseRecordCount];
+    for (int c = 0; c < NSWchData::kConfigurationCount; ++c)
+        for (int k = 0; k < NSWchData::kDiffuseRecordCount; ++k) first[c][k] = s.GetDiffuseRecord(c, k);
+    const NSystemRecord system = s.GetSystem();
+    const int count = NSWchData::GetDiffuseCount();
+    ASSERT_EQ(s.ComputeDiffuse(), 0);
+    EXPECT_EQ(NSWchData::GetDiffuseCount(), count + 1);
+    for (int c = 0; c < NSWchData::kConfigurationCount; ++c)
+        for (int k = 0; k < NSWchData::kDiffuseRecordCount; ++k)
+            for (int side = 0; side < 2; ++side)
+                for (int term = T::T0; term <= T::T7; ++term)
+                    EXPECT_EQ(s.GetDiffuseRecord(c, k).data.GetTerm(side, term), first[c][k].data.GetTerm(side, term));
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < NSystemRecord::kDerivedCount; ++k)
+            EXPECT_EQ(s.GetSystem().derived[side][k], system.derived[side][k]);
+    // Taking the shading device out lets more through.
+    EXPECT_GT(s.GetDiffuseRecord(NSWchData::kDevicesOut, NSWchData::kFront).data.GetTerm(0, T::T5),
+              2.0f * s.GetDiffuseRecord(0, NSWchData::kFront).data.GetTerm(0, T::T5));
 }
 
 }  // namespace
