@@ -33,6 +33,7 @@ double DurationA = 0.0;
 double DurationB = 0.0;
 double EngineTimeStep = 3600.0;
 double EngineTime = 0.0;
+NWeatherRecord EngineWeather;
 
 namespace {
 

@@ -57,6 +57,19 @@ extern double DurationB;
 extern double EngineTimeStep;
 extern double EngineTime;
 
+// The weather of the engine's current step.
+struct NWeatherRecord {
+    bool valid = false;
+    float sunAzimuth = 0.0f;  // degrees
+    float sunHeight = 0.0f;   // degrees
+    // Two diffuse irradiance terms and the direct normal irradiance, W/m2.
+    float e1 = 0.0f;
+    float e2 = 0.0f;
+    float e3 = 0.0f;
+    bool sunUp = false;
+};
+extern NWeatherRecord EngineWeather;
+
 // The engine's variable library (the modeller's edition): codes, labels and
 // unit conversions of block variables.
 const NVLibData& EngineVariables();
