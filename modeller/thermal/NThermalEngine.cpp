@@ -10,6 +10,7 @@
 #include "modeller/model/NModelTrace.h"
 #include "modeller/thermal/NEngineSettings.h"
 #include "modeller/thermal/NSolarGeometry.h"
+#include "modeller/thermal/RCavData.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ void NThermalEngine::Init(int mode, const NString& title, NBRepData* model) {
     m_model = model;
     ReadModelOptions(model);
     CurrentEngine = this;
+    // The comfort extremes are those of this calculation.
+    ResetComfortExtremes();
     BuildingAzimuth = 0.0f;
     m_parameter = 0.0f;
     m_gasValueA = m_gasValueB = 0.0f;

@@ -1,14 +1,20 @@
 // The air cavity block: its balances, the radiant temperature, the radiant
-// exchange between its faces and the sums of its linked systems.
+// exchange between its faces, the sums of its linked systems and the comfort
+// of its occupants.
 #include "modeller/thermal/RCavData.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "base/NCalendar.h"
+#include "base/NCodedString.h"
 #include "base/NLaw.h"
+#include "base/NUtilities.h"
 #include "model/NBRepData.h"
 #include "model/NEntityData.h"
 #include "model/NOTypData.h"
 #include "modeller/thermal/NEngineSettings.h"
+#include "modeller/thermal/NSolarGeometry.h"
 #include "modeller/thermal/NThermalEngine.h"
 
 namespace {
@@ -41,9 +47,68 @@ struct EntryOption {
     int entry;
     int option;
 };
+// Comfort: the results at entries 21 to 23 with their option.
+constexpr EntryCode kComfortEntries[] = {{21, 931, 0, false}, {22, 932, 0, false}, {23, 933, 0, false}};
+constexpr int kComfortOption = 7;
+constexpr float kComfortAirSpeed = 0.15f;
+constexpr double kSecondsPerDay = 86400.0;
+constexpr double kTableSampleOffset = 3600.0;
+constexpr int kMonths = 12;
+
+struct ComfortTable {
+    NCodedString* series = nullptr;
+    NArray<float> values;
+    bool built = false;
+};
+// Two clothing levels, for the whole program.
+ComfortTable g_comfortTables[2];
+NComfortExtremes g_comfortExtremes;
+
+// The twelve values, then their copy for a window across the new year.
+const NArray<float>& ComfortTableValues(int table) {
+    ComfortTable& t = g_comfortTables[table];
+    if (!t.built) {
+        t.values.SetCount(2 * kMonths);
+        double start = 0.0;
+        for (int month = 1; month <= kMonths; ++month) {
+            const float v = t.series ? t.series->GetValueAt(start + kTableSampleOffset) : 0.0f;
+            t.values[month - 1] = t.values[month - 1 + kMonths] = v;
+            start += DaysInMonth(month) * kSecondsPerDay;
+        }
+        t.built = true;
+    }
+    return t.values;
+}
+
+bool IsEmptySeries(const NCodedString* series) {
+    return !series || series->GetRanges().GetCount() == 0;
+}
+
 constexpr EntryOption kEntryOptions[] = {{8, 15}, {10, 15}, {9, 16}, {11, 16}, {12, 18}, {13, 18}, {14, 19}, {15, 19}};
 
 }  // namespace
+
+void SetComfortClothingSeries(int table, NCodedString* series) {
+    ComfortTable& t = g_comfortTables[table & 1];
+    t.series = series;
+    t.built = false;
+}
+
+const NComfortExtremes& GetComfortExtremes() {
+    return g_comfortExtremes;
+}
+
+void ResetComfortExtremes() {
+    g_comfortExtremes = NComfortExtremes();
+}
+
+double RCavData::PercentageDissatisfied(double pmv) {
+    return 100.0 - std::exp(4.558 + 0.0018 * pmv - 0.2552 * pmv * pmv);
+}
+
+void RCavData::SetOccupantSeries(int profile, NCodedString* series) {
+    m_occupants[profile & 1] = series;
+}
 
 RCavData::RCavData() {
     SetKindCode(kCavityBlockCode);
@@ -124,8 +189,46 @@ void RCavData::ComputeAir(int variableClass) {
         radiant = static_cast<float>(sum);
     }
     SetCavityValue(kRadiant, radiant);
+    if (ModelOption(kComfortOption)) ComputeComfort(air, GetCavityValue(kRadiant));
     SetAllDependentVariablesFromBlocValues(p);
     m_operative = 0.5f * (air + radiant);
+}
+
+void RCavData::ComputeComfort(float air, float radiant) {
+    const auto* texts = dynamic_cast<const NEntityTextData*>(GetEntity());
+    if (!texts || GetIntField(texts->GetText(kOccupancyText), 0, 0) <= 0) return;
+    // The monthly tables are the clothing insulation of two clothing levels and
+    // the profile's series the occupants' metabolic rate: a profile's PMV is the
+    // mean of its PMVs in the two clothings, at the cavity's air and radiant
+    // temperatures and moisture.
+    const float moisture = GetCavityValue(kMoisture);
+    double pmv[kOccupantProfiles];
+    double ppd[kOccupantProfiles];
+    for (int k = 0; k < kOccupantProfiles; ++k) {
+        pmv[k] = 0.0;
+        if (!IsEmptySeries(m_occupants[k])) {
+            const float metabolism = m_occupants[k]->GetValueAt(EngineTime);
+            double sum = 0.0;
+            for (int table = 0; table < 2; ++table) {
+                const float clothing = MonthlyMeanValue(EngineTime, ComfortTableValues(table));
+                sum += NLaw::GetPMV(&metabolism, &air, &kComfortAirSpeed, &radiant, &moisture, &clothing,
+                                    &kAtmosphere);
+            }
+            pmv[k] = 0.5 * sum;
+        }
+        ppd[k] = PercentageDissatisfied(pmv[k]);
+    }
+    const float smallest = static_cast<float>(std::min(pmv[0], pmv[1]));
+    const float largest = static_cast<float>(std::max(pmv[0], pmv[1]));
+    const float worst = static_cast<float>(std::max(ppd[0], ppd[1]));
+    SetVariableValue(GetPosition(kSmallestPMV), smallest);
+    SetVariableValue(GetPosition(kLargestPMV), largest);
+    SetVariableValue(GetPosition(kLargestPPD), worst);
+    NComfortExtremes& e = g_comfortExtremes;
+    e.smallestPMV = std::min(e.smallestPMV, smallest);
+    e.largestPMV = std::max(e.largestPMV, largest);
+    e.smallestPPD = std::min(e.smallestPPD, static_cast<float>(std::min(ppd[0], ppd[1])));
+    e.largestPPD = std::max(e.largestPPD, worst);
 }
 
 void RCavData::ComputeRadiantExchange() {
@@ -193,8 +296,13 @@ int RCavData::DefineVariables(int option) {
     if (faceResult != 0) return faceResult;
     const int faces = std::max(GetFaceCount(), 1);
     for (const EntryCode& e : kEntries) AddEntry(e.entry, e.code, e.kind, e.nodes ? faces : 0);
+    const bool comfort = ModelOption(kComfortOption);
+    if (comfort)
+        for (const EntryCode& e : kComfortEntries) AddEntry(e.entry, e.code, e.kind, 0);
     // The cavity's own variables are checked with the face's.
     for (const EntryCode& e : kEntries) SetMapEntry(10 + e.entry, m_positions[e.entry]);
+    if (comfort)
+        for (const EntryCode& e : kComfortEntries) SetMapEntry(10 + e.entry, m_positions[e.entry]);
     UpdateEquationCount();
 
     const bool owned = OwnerHasFlag1();
@@ -209,9 +317,12 @@ int RCavData::DefineVariables(int option) {
         SetRecordEnabled(GetPosition(kAir), ModelOption(11));
         SetRecordEnabled(GetPosition(kMoisture), ModelOption(12));
         for (const EntryOption& e : kEntryOptions) SetRecordEnabled(GetPosition(e.entry), ModelOption(e.option));
+        for (const EntryCode& e : kComfortEntries) SetRecordEnabled(GetPosition(e.entry), comfort);
     }
     if (const auto* object = dynamic_cast<const NOTypData*>(GetEntity()))
         if (object->GetRelatedObject()) SetAllEnabled(false);
+    if (GetModel() && GetModel()->IsSolidLayer(GetEntity()))
+        for (const EntryCode& e : kComfortEntries) SetRecordEnabled(GetPosition(e.entry), false);
 
     if (GlobalTest() != 0) {
         m_error = kGlobalTestFailed;

@@ -1,11 +1,13 @@
 // The air cavity: the radiant exchange matrix of its faces and the spread of
 // the radiation over them, the radiant and operative temperatures, the
-// moisture cap and the air temperature's balance against its faces.
+// moisture cap, the air temperature's balance against its faces and the comfort
+// of the occupants.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "base/NCodedString.h"
 #include "base/NLaw.h"
 #include "model/NEntityData.h"
 #include "modeller/thermal/NEngineSettings.h"
@@ -186,6 +188,148 @@ TEST_F(Cavity, SumsOfTheLinkedSystems) {
     EXPECT_NEAR(zone.GetCavityValue(12), 4.0, 1e-5);
     EXPECT_NEAR(zone.GetCavityValue(14), 80.0, 1e-4);
     EXPECT_NEAR(zone.GetCavityValue(15), 160.0, 1e-4);
+}
+
+// A series holding one value at every time.
+void Constant(NCodedString& series, const char* value) {
+    NCodedRange range;
+    range.start = -1e7f;
+    range.end = 1e7f;
+    range.text = NString(value);
+    series.GetRanges().Add(range);
+}
+
+// A cavity without faces at 22 degrees and 60 % (air and radiant temperatures
+// equal), with the comfort option, occupied, at mid-July.
+class Comfort : public Cavity {
+protected:
+    void SetUp() override {
+        Cavity::SetUp();
+        ModelOptions[ModelOptionWordOfCharacter(7)] = 1;
+        EngineTime = (181 + 15) * 86400.0;
+        ResetComfortExtremes();
+        entity.SetText(RCavData::kOccupancyText, NString("2;1"));
+        for (int table = 0; table < 2; ++table) SetComfortClothingSeries(table, nullptr);
+    }
+    void TearDown() override {
+        for (int table = 0; table < 2; ++table) SetComfortClothingSeries(table, nullptr);
+        ReadModelOptions(nullptr);
+    }
+    void Compute(RCavData& zone) {
+        zone.SetEntity(&entity, nullptr);
+        if (zone.GetPosition(RCavData::kAir) < 0) {
+            ASSERT_EQ(zone.DefineVariables(0), 0);
+        }
+        const float phi = 60.0f, t = 22.0f, p = 101325.0f;
+        zone.SetCavityValue(RCavData::kAir, t);
+        zone.SetCavityValue(RCavData::kMoisture, static_cast<float>(NLaw::GetHumidityRatio(&phi, &t, &p)));
+        zone.ComputeDependentValues(2);
+    }
+
+    NEntityTextData entity;
+};
+
+TEST_F(Comfort, PercentageDissatisfiedOfAVote) {
+    const struct {
+        double pmv, ppd;
+    } cases[] = {{0.0, 4.6075}, {1.0, 25.9604}, {-1.0, 26.2265}, {2.0, 65.5055}};
+    for (const auto& c : cases) EXPECT_NEAR(RCavData::PercentageDissatisfied(c.pmv), c.ppd, 1e-3) << c.pmv;
+}
+
+TEST_F(Comfort, VotesOfTheTwoProfiles) {
+    // 1.2 met at 22 degrees, 60 %, 0.15 m/s: -0.94 in 0.5 clo and 0.06 in
+    // 1.0 clo (hand-checked against the comfort standard's own procedure).
+    NCodedString metabolism;
+    Constant(metabolism, "1.2");
+    NCodedString light;
+    Constant(light, "0.5");
+    NCodedString warm;
+    Constant(warm, "1.0");
+    const struct {
+        const char* name;
+        NCodedString* clothing[2];
+        double pmv;
+    } cases[] = {
+        {"light clothing", {&light, &light}, -0.94},
+        {"light and warm clothing", {&light, &warm}, 0.5 * (-0.94 + 0.06)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int table = 0; table < 2; ++table) SetComfortClothingSeries(table, c.clothing[table]);
+        RCavData zone;
+        zone.SetOccupantSeries(0, &metabolism);
+        // The second profile has the empty series: a vote of 0.
+        Compute(zone);
+        EXPECT_NEAR(zone.GetCavityValue(RCavData::kSmallestPMV), c.pmv, 0.02);
+        EXPECT_EQ(zone.GetCavityValue(RCavData::kLargestPMV), 0.0f);
+        EXPECT_NEAR(zone.GetCavityValue(RCavData::kLargestPPD), RCavData::PercentageDissatisfied(c.pmv), 0.5);
+        // The operative temperature stays the mean of air and radiant temperatures.
+        EXPECT_EQ(zone.GetCavityValue(RCavData::kOperative), 22.0f);
+    }
+    EXPECT_NEAR(GetComfortExtremes().smallestPMV, -0.94, 0.02);
+    EXPECT_EQ(GetComfortExtremes().largestPMV, 0.0f);
+    EXPECT_NEAR(GetComfortExtremes().smallestPPD, RCavData::PercentageDissatisfied(0.0), 1e-4);
+    EXPECT_NEAR(GetComfortExtremes().largestPPD, RCavData::PercentageDissatisfied(-0.94), 0.5);
+}
+
+TEST_F(Comfort, MonthlyClothingMeanAroundTheDate) {
+    // 1.0 clo in January, 0.5 clo otherwise: mid-July reads 0.5; 15 January
+    // (26 December to 4 February) reads (6 x 0.5 + 31 x 1.0 + 4 x 0.5) / 41 = 0.878,
+    // a vote of -0.12.
+    NCodedString clothing;
+    NCodedRange january;
+    january.start = 0.0f;
+    january.end = 31 * 86400.0f;
+    january.text = NString("1.0");
+    clothing.GetRanges().Add(january);
+    NCodedRange rest;
+    rest.start = january.end;
+    rest.end = 365 * 86400.0f;
+    rest.text = NString("0.5");
+    clothing.GetRanges().Add(rest);
+    for (int table = 0; table < 2; ++table) SetComfortClothingSeries(table, &clothing);
+    NCodedString metabolism;
+    Constant(metabolism, "1.2");
+    const struct {
+        double time;
+        double pmv;
+    } cases[] = {{(181 + 15) * 86400.0, -0.94}, {14 * 86400.0, -0.12}};
+    for (const auto& c : cases) {
+        EngineTime = c.time;
+        RCavData zone;
+        zone.SetOccupantSeries(0, &metabolism);
+        zone.SetOccupantSeries(1, &metabolism);
+        Compute(zone);
+        EXPECT_NEAR(zone.GetCavityValue(RCavData::kSmallestPMV), c.pmv, 0.02) << c.time;
+        EXPECT_EQ(zone.GetCavityValue(RCavData::kLargestPMV), zone.GetCavityValue(RCavData::kSmallestPMV));
+    }
+}
+
+TEST_F(Comfort, WithoutOccupantsOrOption) {
+    // Both series empty: votes of 0 and the smallest PPD.
+    RCavData empty;
+    Compute(empty);
+    EXPECT_EQ(empty.GetCavityValue(RCavData::kSmallestPMV), 0.0f);
+    EXPECT_NEAR(empty.GetCavityValue(RCavData::kLargestPPD), 4.6, 0.01);
+
+    // An occupancy whose first number is not positive leaves the results as they are.
+    NCodedString metabolism;
+    Constant(metabolism, "1.2");
+    entity.SetText(RCavData::kOccupancyText, NString("0;2"));
+    RCavData vacant;
+    vacant.SetEntity(&entity, nullptr);
+    ASSERT_EQ(vacant.DefineVariables(0), 0);
+    vacant.SetOccupantSeries(0, &metabolism);
+    vacant.SetVariableValue(vacant.GetPosition(RCavData::kSmallestPMV), 7.0f);
+    Compute(vacant);
+    EXPECT_EQ(vacant.GetCavityValue(RCavData::kSmallestPMV), 7.0f);
+
+    // Without the option the cavity has no comfort variables.
+    ReadModelOptions(nullptr);
+    RCavData plain;
+    ASSERT_EQ(plain.DefineVariables(0), 0);
+    for (int entry : {RCavData::kSmallestPMV, RCavData::kLargestPMV, RCavData::kLargestPPD})
+        EXPECT_EQ(plain.GetPosition(entry), -1);
 }
 
 }  // namespace
