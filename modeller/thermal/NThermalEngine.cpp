@@ -10,6 +10,7 @@
 #include "modeller/model/NModelTrace.h"
 #include "modeller/thermal/NEngineSettings.h"
 #include "modeller/thermal/NSolarGeometry.h"
+#include "modeller/thermal/NWindData.h"
 #include "modeller/thermal/RCavData.h"
 
 namespace {
@@ -151,7 +152,7 @@ void NThermalEngine::AddLink(std::unique_ptr<NLinkData> link) {
     if (link) m_links.push_back(std::move(link));
 }
 
-void NThermalEngine::AddWindowExchange(std::unique_ptr<NExchangeBase> exchange) {
+void NThermalEngine::AddWindowExchange(std::unique_ptr<NWindData> exchange) {
     if (exchange) m_windowExchanges.push_back(std::move(exchange));
 }
 

@@ -14,6 +14,7 @@
 
 class NBRepData;
 class NSolarProfile;
+class NWindData;
 
 // Error code of what Init finds missing in the model.
 constexpr int kEngineMissingData = 9999;
@@ -63,7 +64,7 @@ public:
     // The container owns what it is given.
     void AddBlock(std::unique_ptr<NBlocData> block);
     void AddLink(std::unique_ptr<NLinkData> link);
-    void AddWindowExchange(std::unique_ptr<NExchangeBase> exchange);
+    void AddWindowExchange(std::unique_ptr<NWindData> exchange);
     void AddExchangeRecord(const NExchangeRecord& record);
 
     int GetBlockCount() const { return static_cast<int>(m_blocks.size()); }
@@ -84,7 +85,7 @@ private:
     std::vector<NExchangeRecord> m_exchanges;
     std::vector<std::unique_ptr<NBlocData>> m_blocks;
     std::vector<std::unique_ptr<NLinkData>> m_links;
-    std::vector<std::unique_ptr<NExchangeBase>> m_windowExchanges;
+    std::vector<std::unique_ptr<NWindData>> m_windowExchanges;
     float m_parameter = 0.0f;
     NString m_title;
     float m_gasValueA = 0.0f;

@@ -16,6 +16,7 @@
 #include "modeller/thermal/NEngineSettings.h"
 #include "modeller/thermal/NSolarGeometry.h"
 #include "modeller/thermal/NThermalEngine.h"
+#include "modeller/thermal/NWindData.h"
 
 namespace {
 
@@ -227,8 +228,6 @@ public:
     double GetNodeSum(int position) const override { return 0.0; }
 };
 
-class WindowExchange : public NExchangeBase {};
-
 TEST_F(ThermalEngine, DeletesItsNetwork) {
     struct Case {
         uint8_t kind;
@@ -242,6 +241,7 @@ TEST_F(ThermalEngine, DeletesItsNetwork) {
     const int blocks = NBlocData::GetLiveCount();
     const int links = NLinkData::GetLiveCount();
     const int profiles = NSolarProfile::GetLiveCount();
+    const int glazings = NSWchData::GetLiveCount();
     {
         NThermalEngine engine;
         for (int code : {10, 11, 12, 45, 46, 110}) engine.AddBlock(std::make_unique<KindBlock>(code));
@@ -252,11 +252,15 @@ TEST_F(ThermalEngine, DeletesItsNetwork) {
         engine.AddBlock(std::move(shaded));
         engine.AddExchangeRecord(record);
         engine.AddLink(std::make_unique<NLinkData>());
-        engine.AddWindowExchange(std::make_unique<WindowExchange>());
+        auto window = std::make_unique<NWindData>();
+        window->SetWindowProfile(std::make_unique<NSolarProfile>());
+        engine.AddWindowExchange(std::move(window));
         EXPECT_EQ(NBlocData::GetLiveCount(), blocks + 7);
-        EXPECT_EQ(NSolarProfile::GetLiveCount(), profiles + 1);
+        EXPECT_EQ(NSWchData::GetLiveCount(), glazings + 1);
+        EXPECT_EQ(NSolarProfile::GetLiveCount(), profiles + 2);
 
         EXPECT_FALSE(engine.DeleteElements());
+        EXPECT_EQ(NSWchData::GetLiveCount(), glazings);
         EXPECT_EQ(NBlocData::GetLiveCount(), blocks);
         EXPECT_EQ(NLinkData::GetLiveCount(), links);
         EXPECT_EQ(NSolarProfile::GetLiveCount(), profiles);
