@@ -141,6 +141,13 @@ TEST_F(WindowExchange, FluxesOfAnAbsorbingPane) {
     EXPECT_NEAR(results.Value(NWindData::kDiffuseThroughCode),
                 (front.data.GetTerm(0, T::T5) * g + sky.data.GetTerm(0, T::T5) * kE1) * kScale, 1e-3);
     EXPECT_NEAR(window.GetDerived()[NSystemRecord::D3], 0.1f, 1e-6);
+    // The next step of the same weather gives the same fluxes: no beam is
+    // attenuated twice.
+    const float first[3] = {Item(NWindData::kBeamNear), Item(NWindData::kBeamThrough), Item(NWindData::kDiffuseNear)};
+    ASSERT_EQ(window.FluxCalculation(), 0);
+    EXPECT_EQ(Item(NWindData::kBeamNear), first[0]);
+    EXPECT_EQ(Item(NWindData::kBeamThrough), first[1]);
+    EXPECT_EQ(Item(NWindData::kDiffuseNear), first[2]);
 }
 
 TEST_F(WindowExchange, ShadedShareKeepsTheBeamOut) {
