@@ -476,8 +476,8 @@ int NSWchData::ComputeDiffuse() {
     struct Sample {
         float cosine;
         double weight;
-        bool sky;  // else ground
-        bool front;  // seen from the front: above the horizon for the sky
+        bool sky;      // else ground
+        bool visible;  // from the front: a sky direction above the horizon
     };
     std::vector<Sample> samples;
     for (float angle = kSkyFirstAngle; angle < kHorizon; angle += kSkyStep) {
@@ -502,7 +502,7 @@ int NSWchData::ComputeDiffuse() {
             const int code = SolveAtIncidence(sample.cosine, 1.0f, r, configuration);
             if (code != 0) return code;
             if (sample.sky) room.Add(r, sample.weight);
-            if (sample.sky && sample.front) sky.Add(r, sample.weight);
+            if (sample.sky && sample.visible) sky.Add(r, sample.weight);
             if (!sample.sky) ground.Add(r, sample.weight);
         }
         NSystemRecord normal;

@@ -297,4 +297,44 @@ TEST(GlazingSandwich, DiffuseComputedTwiceGivesTheSameTables) {
               2.0f * s.GetDiffuseRecord(0, NSWchData::kFront).data.GetTerm(0, T::T5));
 }
 
+// A controller that always answers the same.
+class FixedController : public NShadingController {
+public:
+    bool changed = false;
+    float setting = 1.0f;
+    bool HasChanged() override { return changed; }
+    float ComputeSetting(double) override { return setting; }
+};
+
+TEST(GlazingSandwich, PropertiesFollowTheController) {
+    NSWchData s;
+    NExchangeData device = Pane(0.3f, 0.4f, 0.05f);
+    device.SetFlags(device.GetFlags() | NExchangeData::kFlag0);
+    Stack(s, 90.0f, {Pane(0.88f, 0.05f, 0.01f), device});
+    FixedController controller;
+    s.SetController(&controller);
+    NSystemRecord beam, sky, diffuse;
+    const int count = NSWchData::GetDiffuseCount();
+    const struct {
+        float setting;
+        int configuration;
+    } cases[] = {{1.0f, 0}, {0.0f, NSWchData::kDevicesOut}};
+    for (const auto& c : cases) {
+        controller.setting = c.setting;
+        ASSERT_EQ(s.ComputeProperties(0.0, 0.0f, 0.0f, true, beam, sky, diffuse), 0);
+        EXPECT_FLOAT_EQ(diffuse.data.GetTerm(0, T::T5),
+                        s.GetDiffuseRecord(c.configuration, NSWchData::kFront).data.GetTerm(0, T::T5));
+        EXPECT_FLOAT_EQ(sky.data.GetTerm(0, T::T5),
+                        s.GetDiffuseRecord(c.configuration, NSWchData::kSky).data.GetTerm(0, T::T5));
+    }
+    // The beam with the device out is the single pane's.
+    EXPECT_NEAR(beam.data.GetTerm(0, T::T0), 0.88, 1e-5);
+    // The tables are computed once, and again when the controller says so.
+    EXPECT_EQ(NSWchData::GetDiffuseCount(), count + 1);
+    controller.changed = true;
+    ASSERT_EQ(s.ComputeProperties(0.0, 0.0f, 0.0f, false, beam, sky, diffuse), 0);
+    EXPECT_EQ(NSWchData::GetDiffuseCount(), count + 2);
+    EXPECT_EQ(beam.data.GetTerm(0, T::T0), 1.0f);  // no sun: the transparent record
+}
+
 }  // namespace
