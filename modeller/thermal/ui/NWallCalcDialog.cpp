@@ -6,6 +6,7 @@
 #include "modeller/shell/NAppDirectory.h"
 #include "modeller/thermal/NSolarGeometry.h"
 #include "modeller/thermal/ui/NChartTexts.h"
+#include "modeller/thermal/ui/NFluxChart.h"
 #include "modeller/view/NShapes.h"
 #include "model/NBRepData.h"
 #include "platform/ui/NMenuBar.h"
@@ -50,6 +51,7 @@ constexpr int kResultsGroup = 1845;
 constexpr int kAzimuthField = 1809;
 constexpr int kTiltChoice = 1875;
 constexpr int kAbsorptanceField = 1810;
+constexpr int kFluxWindowId = 1811;
 
 constexpr const char* kModeCaption = "Mode Calcul";
 constexpr const char* kReinitialiseCaption = "ReInitialise";
@@ -192,6 +194,8 @@ NWallCalcDialog::NWallCalcDialog(platform::ui::NWindow* owner)
     if (m_messages.Load(error, errorText) == 0)
         m_messages.ReadMessageFile(0, GetMessageFilePath(), GetIndexFilePath(), error, errorText);
     BuildControls();
+    m_fluxWindow = new NFluxChartWnd(&m_calculation.GetSeries());
+    AttachControl(kFluxWindowId, m_fluxWindow);
     BuildMenu();
     NewDocument();
     m_wall.Rebuild();
@@ -295,9 +299,11 @@ void NWallCalcDialog::Layout() {
     }
     const int top = buttonTop + kButtonHeight + kMargin;
     const int bottom = std::max(top + 1, client.height - kMargin);
-    const int split = client.width * 2 / 5;
-    m_wallArea = NRect{kMargin, top, split, bottom};
-    m_profileArea = NRect{split + kMargin, top, client.width - kMargin, bottom};
+    const int third = (client.width - 2 * kMargin) / 3;
+    m_wallArea = NRect{kMargin, top, kMargin + third - kMargin, bottom};
+    m_profileArea = NRect{kMargin + third, top, kMargin + 2 * third - kMargin, bottom};
+    m_fluxArea = NRect{kMargin + 2 * third, top, client.width - kMargin, bottom};
+    SetControlRect(kFluxWindowId, m_fluxArea);
 }
 
 void NWallCalcDialog::OnSize(int width, int height) {
@@ -359,6 +365,9 @@ void NWallCalcDialog::OnCommand(int command) {
         case kStopButton:
             m_events.Signal(NStepEvent::Stop);
             break;
+        case kChartButton:
+            OpenChart();
+            break;
         case 12101:
             NewDocument();
             break;
@@ -378,6 +387,7 @@ void NWallCalcDialog::ToggleMode() {
         SetState(kIdle);
         if (!InitialiseCalculation()) return;
         m_mode = 1;
+        OpenChart();
         SetState(kReady);
         SetControlText(kModeButton, kReinitialiseCaption);
     } else {
@@ -421,11 +431,31 @@ void NWallCalcDialog::Run() {
             StopThread();
             SetState(kIdle);
             if (!InitialiseCalculation()) return;
+            NotifyCharts();
             SetState(kReady);
             break;
         default:
             break;
     }
+}
+
+void NWallCalcDialog::OpenChart() {
+    if (m_chartFlag) {
+        m_chartFlag = 0;
+        return;
+    }
+    EnableControl(kChartButton, false);
+    if (!m_chartDialog) m_chartDialog = std::make_unique<NFluxChartDialog>(this, &m_calculation.GetSeries(), &m_messages);
+    m_chartDialog->ShowModeless();
+    m_chartDialog->MoveTo(0, 0);
+    m_chartOpened = 1;
+}
+
+void NWallCalcDialog::NotifyCharts() {
+    if (m_fluxWindow)
+        platform::ui::PostWindowMessage(m_fluxWindow->Handle(), NFluxChartWnd::kRedrawMessage, 2, 0);
+    if (m_chartDialog)
+        platform::ui::PostWindowMessage(m_chartDialog->Handle(), NFluxChartDialog::kRedrawMessage, 2, 0);
 }
 
 void NWallCalcDialog::StopThread() {
@@ -468,6 +498,7 @@ void NWallCalcDialog::HandleStep() {
     ++m_stepsReceived;
     const int result = m_calculation.AdvanceHour(true, true);
     RefreshValues();
+    NotifyCharts();
     if (result == kWallStepAborted) {
         m_events.Signal(NStepEvent::Stop);
         platform::ui::ShowMessageBox(this, m_messages.GetMessageText(NString(kAbnormalStopKey)).GetText(),
@@ -538,7 +569,6 @@ void NWallCalcDialog::SetLanguage(int index) {
         platform::ui::ShowMessageBox(this, errorText.GetText(), NMessageIcon::Error);
     } else {
         m_menuManager.TranslateMenu();
-        m_menu.ShowOn(MenuBar(), nullptr);
     }
     m_menuManager.CheckRadioItem(&m_menu, kFirstLanguageCommand + index, true);
 }
@@ -669,7 +699,8 @@ void NWallCalcDialog::DrawProfile(NPainter& painter) {
         m_profileChart.Draw(memory);
         memory.SetTextBackground(true, 0xFFFFFF);
         memory.SetTextColour(0);
-        memory.DrawTextAt(4, 4, TimeToText(m_calculation.GetTime(), 1002).GetText());
+        const std::string elapsed = TimeToText(m_calculation.GetTime(), 1002).GetText();
+        memory.DrawTextAt(pa.Width() - memory.MeasureText(elapsed).width - 4, 4, elapsed);
     }
     painter.DrawBitmap(pa.left, pa.top, bitmap);
 }

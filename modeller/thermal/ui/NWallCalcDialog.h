@@ -19,6 +19,8 @@
 #include <memory>
 
 class NBRepData;
+class NFluxChartDialog;
+class NFluxChartWnd;
 class NShpRectangle;
 class NShpText;
 class QComboBox;
@@ -68,6 +70,9 @@ public:
     bool IsStepThreadRunning() const { return m_thread.IsRunning(); }
     // The description of the layer last clicked in the wall drawing.
     NString GetLayerDescription() const;
+    // The chart dialog once opened, and the chart inside the tool.
+    NFluxChartDialog* GetChartDialog() const { return m_chartDialog.get(); }
+    NFluxChartWnd* GetFluxWindow() const { return m_fluxWindow; }
     // Client rectangle of the wall drawing.
     platform::ui::NRect GetWallArea() const { return m_wallArea; }
 
@@ -102,6 +107,9 @@ private:
     bool EditMaterials();
     void ClickWall(int x, int y);
     void DrawProfile(platform::ui::NPainter& painter);
+    void OpenChart();
+    // Both charts are asked to redraw, each only while its window exists.
+    void NotifyCharts();
 
     NAppMessages m_messages;
     NMenuManager m_menuManager;
@@ -118,12 +126,16 @@ private:
     CChart m_profileChart;
     platform::ui::NRect m_wallArea;
     platform::ui::NRect m_profileArea;
+    platform::ui::NRect m_fluxArea;
     platform::ui::NSize m_laidOut;
 
     NWallCalculation m_calculation;
     uint8_t m_mode = 0;
     int m_state = kIdle;
     uint8_t m_chartFlag = 0;
+    uint8_t m_chartOpened = 0;
+    std::unique_ptr<NFluxChartDialog> m_chartDialog;
+    NFluxChartWnd* m_fluxWindow = nullptr;
     int m_stepsReceived = 0;
     bool m_closing = false;
 

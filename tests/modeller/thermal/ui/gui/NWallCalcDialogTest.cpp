@@ -8,6 +8,7 @@
 
 #include "NUiTestSupport.h"
 #include "model/NBRepData.h"
+#include "modeller/thermal/ui/NFluxChart.h"
 #include "modeller/shell/NAppDirectory.h"
 #include "platform/ui/NMenuBar.h"
 
@@ -74,6 +75,17 @@ TEST_F(WallCalcDialogTest, WeekRunWithPauseSingleStepResumeAndEnd) {
     EXPECT_TRUE(tool->IsControlShown(Dialog::kOutdoorAirField));
     EXPECT_EQ(tool->GetCalculation().GetNodeCount(), 19);
     EXPECT_EQ(tool->GetCalculation().GetHour(), 1);
+    // Switching the mode on opened the chart dialog at the top left of the screen.
+    ASSERT_NE(tool->GetChartDialog(), nullptr);
+    EXPECT_TRUE(tool->GetChartDialog()->isVisible());
+    // The ready state enables the chart button again: a closed chart opens again.
+    EXPECT_TRUE(tool->IsControlEnabled(Dialog::kChartButton));
+    tool->GetChartDialog()->SendCommand(platform::ui::kModalOk);
+    EXPECT_FALSE(tool->GetChartDialog()->isVisible());
+    tool->SendCommand(Dialog::kChartButton);
+    EXPECT_TRUE(tool->GetChartDialog()->isVisible());
+    EXPECT_TRUE(tool->GetChartDialog()->IsActive());
+    EXPECT_FALSE(tool->IsControlEnabled(Dialog::kChartButton));
 
     tool->SendCommand(Dialog::kRunButton);
     EXPECT_EQ(tool->GetState(), Dialog::kRunning);
@@ -114,6 +126,10 @@ TEST_F(WallCalcDialogTest, WeekRunWithPauseSingleStepResumeAndEnd) {
                   return std::string(t);
               }());
     uitest::SaveScreenshot(*tool, "wall_tool_week");
+    // Both charts were redrawn along the week.
+    EXPECT_GT(tool->GetChartDialog()->GetRedrawCount(), 0);
+    EXPECT_GT(tool->GetFluxWindow()->GetRedrawCount(), 0);
+    uitest::SaveScreenshot(*tool->GetChartDialog(), "flux_chart_week");
 
     // Re-initialised from the finished state, then run, paused and stopped.
     tool->SendCommand(Dialog::kRunButton);
@@ -176,6 +192,8 @@ TEST_F(WallCalcDialogTest, LayerClickMenuAndOwnerNotices) {
     const std::string french = tool->MenuBar().ItemCaption(12301);
     tool->SendCommand(12114);
     EXPECT_NE(tool->MenuBar().ItemCaption(12301), french);
+    EXPECT_EQ(tool->MenuBar().PopupCount(), 4) << "the menu is translated, not added again";
+    uitest::SaveScreenshot(*tool, "wall_tool_english");
     EXPECT_TRUE(tool->MenuBar().IsItemChecked(12114));
     tool->SendCommand(12106);
     EXPECT_EQ(tool->GetDocument().GetUsageLevel(), 2);
