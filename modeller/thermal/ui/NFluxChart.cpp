@@ -173,6 +173,7 @@ platform::ui::NMessageResult NFluxChartDialog::OnMessage(unsigned message, platf
     // A burst of requests leaves one pending redraw, done by the next paint.
     if (m_active && !m_redrawPending) {
         m_redrawPending = true;
+        ++m_redrawRequests;
         Redraw();
     }
     return 0;
@@ -195,6 +196,7 @@ platform::ui::NMessageResult NFluxChartWnd::OnMessage(unsigned message, platform
     if (message != kRedrawMessage) return NWindow::OnMessage(message, wParam, lParam);
     if (m_active && !m_redrawPending) {
         m_redrawPending = true;
+        ++m_redrawRequests;
         Redraw();
     }
     return 0;

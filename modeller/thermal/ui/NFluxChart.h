@@ -67,8 +67,9 @@ public:
 
     bool IsActive() const { return m_active; }
     bool IsRedrawPending() const { return m_redrawPending; }
-    // Times the four panels were drawn.
+    // Times the four panels were drawn, and times the tool's requests made a redraw pending.
     int GetRedrawCount() const { return m_redrawCount; }
+    int GetRedrawRequestCount() const { return m_redrawRequests; }
     NFluxPanel& Panel(int i) { return m_panels[static_cast<size_t>(i)]; }
     const std::array<platform::ui::NRect, 4>& GetPanelRects() const { return m_panelRects; }
 
@@ -91,6 +92,7 @@ private:
     bool m_active = false;
     bool m_redrawPending = false;
     int m_redrawCount = 0;
+    int m_redrawRequests = 0;
 };
 
 class NFluxChartWnd : public platform::ui::NWindow {
@@ -101,6 +103,7 @@ public:
 
     bool IsActive() const { return m_active; }
     int GetRedrawCount() const { return m_redrawCount; }
+    int GetRedrawRequestCount() const { return m_redrawRequests; }
     void SetActive(bool active) { m_active = active; }
 
     platform::ui::NMessageResult OnMessage(unsigned message, platform::ui::NWParam wParam,
@@ -115,4 +118,5 @@ private:
     bool m_active = true;
     bool m_redrawPending = false;
     int m_redrawCount = 0;
+    int m_redrawRequests = 0;
 };

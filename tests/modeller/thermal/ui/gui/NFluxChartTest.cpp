@@ -70,11 +70,16 @@ TEST_F(FluxChartTest, BurstOfRequestsRedrawsOnceOverGreyPanels) {
     EXPECT_EQ(dialog->Title(), "azerty");
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->GetRedrawCount() > 0; }, 2000));
     QCoreApplication::processEvents();
+    const int requests = dialog->GetRedrawRequestCount();
     const int before = dialog->GetRedrawCount();
     for (int i = 0; i < 10; ++i)
         platform::ui::PostWindowMessage(dialog->Handle(), NFluxChartDialog::kRedrawMessage, 2, 0);
     QTest::qWait(100);
-    EXPECT_EQ(dialog->GetRedrawCount(), before + 1);
+    // One pending redraw for the burst, done by the next paint (the window system may add
+    // paints of its own when other windows come and go).
+    EXPECT_EQ(dialog->GetRedrawRequestCount(), requests + 1);
+    EXPECT_FALSE(dialog->IsRedrawPending());
+    EXPECT_GT(dialog->GetRedrawCount(), before);
     EXPECT_EQ(dialog->Panel(3).GetDrawCount(), dialog->GetRedrawCount());
 
     // The four panels share the band below the 50-pixel legend; a corner of each is the
@@ -100,10 +105,10 @@ TEST_F(FluxChartTest, BurstOfRequestsRedrawsOnceOverGreyPanels) {
     dialog->SendCommand(platform::ui::kModalOk);
     EXPECT_FALSE(dialog->IsActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return owner.closed == 1; }, 1000));
-    const int closedCount = dialog->GetRedrawCount();
+    const int closedRequests = dialog->GetRedrawRequestCount();
     platform::ui::PostWindowMessage(dialog->Handle(), NFluxChartDialog::kRedrawMessage, 2, 0);
     QTest::qWait(50);
-    EXPECT_EQ(dialog->GetRedrawCount(), closedCount);
+    EXPECT_EQ(dialog->GetRedrawRequestCount(), closedRequests);
 }
 
 TEST_F(FluxChartTest, TooShortForItsPanels) {
