@@ -410,12 +410,17 @@ void NWallCalcDialog::Run() {
             SetState(kRunning);
             const platform::ui::NWindowHandle window = Handle();
             NStepEvents* events = &m_events;
-            m_thread.Start([window, events] {
+            const bool started = m_thread.Start([window, events] {
                 NStepLoop::Run(
                     *events, [window] { platform::ui::SendWindowMessage(window, kStepMessage, kStepMessage, 0); },
                     kWeekHours);
                 platform::ui::SendWindowMessage(window, kThreadEndMessage, kThreadEndMessage, 0);
             });
+            if (!started) {
+                SetState(kReady);
+                SetControlText(kRunButton, kRunCaption);
+                return;
+            }
             m_events.Signal(NStepEvent::Start);
             break;
         }

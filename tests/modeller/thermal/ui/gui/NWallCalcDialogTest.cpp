@@ -18,12 +18,37 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
 
 using Dialog = NWallCalcDialog;
+
+std::set<int> ThreadIds() {
+    std::set<int> ids;
+    if (DIR* dir = opendir("/proc/self/task")) {
+        while (dirent* e = readdir(dir))
+            if (e->d_name[0] != '.') ids.insert(std::stoi(e->d_name));
+        closedir(dir);
+    }
+    return ids;
+}
+
+// Seconds the threads have run on a processor, from the scheduler's statistics.
+double RunSeconds(const std::set<int>& threads) {
+    double total = 0;
+    for (int id : threads) {
+        std::ifstream in("/proc/self/task/" + std::to_string(id) + "/schedstat");
+        long long ns = 0;
+        if (in >> ns) total += static_cast<double>(ns) * 1e-9;
+    }
+    return total;
+}
 
 // Records what the tool posts to its owner.
 class Owner : public platform::ui::NWindow {
@@ -87,9 +112,14 @@ TEST_F(WallCalcDialogTest, WeekRunWithPauseSingleStepResumeAndEnd) {
     EXPECT_TRUE(tool->GetChartDialog()->IsActive());
     EXPECT_FALSE(tool->IsControlEnabled(Dialog::kChartButton));
 
+    const std::set<int> before = ThreadIds();
     tool->SendCommand(Dialog::kRunButton);
     EXPECT_EQ(tool->GetState(), Dialog::kRunning);
     EXPECT_EQ(Caption(Dialog::kRunButton), "Pause");
+    std::set<int> stepThread;
+    for (int id : ThreadIds())
+        if (!before.count(id)) stepThread.insert(id);
+    EXPECT_FALSE(stepThread.empty());
     EXPECT_FALSE(tool->IsControlEnabled(Dialog::kStepButton));
     EXPECT_TRUE(tool->IsControlEnabled(Dialog::kStopButton));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tool->GetStepsReceived() >= 10; }, 10000));
@@ -102,6 +132,12 @@ TEST_F(WallCalcDialogTest, WeekRunWithPauseSingleStepResumeAndEnd) {
     const int paused = tool->GetStepsReceived();
     QTest::qWait(300);
     EXPECT_EQ(tool->GetStepsReceived(), paused) << "no hour while paused";
+    // A second of pause: the step thread waits instead of polling.
+    const double runBefore = RunSeconds(stepThread);
+    QTest::qWait(1000);
+    const double paused1s = RunSeconds(stepThread) - runBefore;
+    std::printf("step thread processor time over 1 s of pause: %.6f s\n", paused1s);
+    EXPECT_LT(paused1s, 0.02);
     uitest::SaveScreenshot(*tool, "wall_tool_paused");
 
     tool->SendCommand(Dialog::kStepButton);
