@@ -6,7 +6,8 @@
 
 #include <cstdio>
 
-void SetAxisTexts(NAxisDrawing& axis, const char* start, const char* middle, const char* end, const char* title) {
+void SetAxisTexts(NAxisDrawing& axis, const char* start, const char* middle, const char* end,
+                  const char* title) {
     NShpText* const named[] = {axis.GetStartLabel(), axis.GetEndLabel(), axis.GetTitleShape()};
     const char* const texts[] = {start, end, title};
     for (int i = 0; i < 3; ++i)

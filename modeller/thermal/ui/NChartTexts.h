@@ -7,7 +7,8 @@
 class NFloatVector;
 
 // Null texts are left as they are; an axis without a title ignores the title.
-void SetAxisTexts(NAxisDrawing& axis, const char* start, const char* middle, const char* end, const char* title);
+void SetAxisTexts(NAxisDrawing& axis, const char* start, const char* middle, const char* end,
+                  const char* title);
 
 // "%.1f", or "%.0f" when whole is set.
 NString ChartNumber(double value, bool whole = false);

@@ -27,22 +27,20 @@ struct NButtonRow {
 
 // The buttons as the dialog lays them out (dialog units, 50 x 14 each).
 constexpr NButtonRow kButtons[] = {
-    {platform::ui::kModalOk, "OK", 9, 189},
-    {platform::ui::kModalCancel, "Cancel", 69, 192},
-    {NEngineDialog::kButton1Id, "Button1", 0, 165},
-    {NEngineDialog::kStartId, "Start", 63, 171},
-    {NEngineDialog::kStopId, "Stop", 120, 170},
-    {NEngineDialog::kCloseId, "Close", 126, 189},
+    {platform::ui::kModalOk, "OK", 9, 189},         {platform::ui::kModalCancel, "Cancel", 69, 192},
+    {NEngineDialog::kButton1Id, "Button1", 0, 165}, {NEngineDialog::kStartId, "Start", 63, 171},
+    {NEngineDialog::kStopId, "Stop", 120, 170},     {NEngineDialog::kCloseId, "Close", 126, 189},
 };
 
 }  // namespace
 
-NEngineDialog::NEngineDialog(NBRepData& model, platform::ui::NWindow* parent) : NWindow(parent), m_model(model) {
+NEngineDialog::NEngineDialog(NBRepData& model, platform::ui::NWindow* parent)
+    : NWindow(parent), m_model(model) {
     SetTitle("Dialog");
     SetDialogFont("MS Sans Serif", 10);
     for (const NButtonRow& b : kButtons)
-        AddControl(b.id, NControlKind::Button, DialogUnitsToPixels(NRect{b.x, b.y, b.x + kButtonWidth, b.y + kButtonHeight}),
-                   b.caption);
+        AddControl(b.id, NControlKind::Button,
+                   DialogUnitsToPixels(NRect{b.x, b.y, b.x + kButtonWidth, b.y + kButtonHeight}), b.caption);
     m_text = new QPlainTextEdit;
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setFrameShape(QFrame::StyledPanel);

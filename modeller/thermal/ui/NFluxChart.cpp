@@ -57,8 +57,8 @@ std::array<NRect, 4> GetFluxDialogPanels(int clientWidth, int okTop) {
     const int pw = clientWidth / 2 - 2;
     const int ph = (okTop - kFluxLegendHeight) / 2 - 2;
     const int top = kFluxLegendHeight;
-    return {NRect{0, top, pw, top + ph}, NRect{pw, top, 2 * pw, top + ph}, NRect{0, top + ph, pw, top + 2 * ph},
-            NRect{pw, top + ph, 2 * pw, top + 2 * ph}};
+    return {NRect{0, top, pw, top + ph}, NRect{pw, top, 2 * pw, top + ph},
+            NRect{0, top + ph, pw, top + 2 * ph}, NRect{pw, top + ph, 2 * pw, top + 2 * ph}};
 }
 
 NRect GetFluxWindowPanel(int clientWidth, int okTop) {
@@ -68,7 +68,8 @@ NRect GetFluxWindowPanel(int clientWidth, int okTop) {
 NFluxPanel::NFluxPanel() : m_chart(NViewMapping::kCurveFrame, 1000, 1000, true, true) {
     m_chart.ViewMapping().SetViewportOrigin(0, 0);
     m_chart.Inner().ViewMapping().SetViewportOrigin(0, 0);
-    for (int axis = 0; axis < CChart::kAxisCount; ++axis) m_chart.Axis(axis).ViewMapping().SetViewportOrigin(0, 0);
+    for (int axis = 0; axis < CChart::kAxisCount; ++axis)
+        m_chart.Axis(axis).ViewMapping().SetViewportOrigin(0, 0);
 }
 
 void NFluxPanel::Draw(NPainter& painter, const NRect& panel, const NWallSeries& series) {
@@ -88,8 +89,8 @@ void NFluxPanel::Draw(NPainter& painter, const NRect& panel, const NWallSeries& 
                  ChartNumber(std::round((range.low + range.high) / 2), true).GetText(),
                  ChartNumber(range.high, true).GetText(), "Dens. flux");
     const int lastHour = std::max(count - 1, 0);
-    SetAxisTexts(m_chart.Axis(0), "0", ChartNumber(lastHour / 2, true).GetText(), ChartNumber(lastHour, true).GetText(),
-                 "Temps (h)");
+    SetAxisTexts(m_chart.Axis(0), "0", ChartNumber(lastHour / 2, true).GetText(),
+                 ChartNumber(lastHour, true).GetText(), "Temps (h)");
 
     m_bitmap = std::make_unique<NMemoryBitmap>(pw, ph);
     {
@@ -157,7 +158,9 @@ void NFluxChartDialog::OnShow() {
 }
 
 void NFluxChartDialog::OnCommand(int command) {
-    if (command == platform::ui::kModalOk || command == platform::ui::kModalCancel || command == kCloseCommand) close();
+    if (command == platform::ui::kModalOk || command == platform::ui::kModalCancel ||
+        command == kCloseCommand)
+        close();
 }
 
 bool NFluxChartDialog::OnClose() {

@@ -82,8 +82,14 @@ constexpr NFieldRow kRows[] = {
     {kSurfaceGroup, "Inclinaison", kTiltChoice, true, false},
     {kSurfaceGroup, "Coeff. d'absorption", kAbsorptanceField, false, false},
     {kSurfaceGroup, "Profil initial", NWallCalcDialog::kProfileChoice, true, false},
-    {kResultsGroup, "T ext. (\xB0" "C)", NWallCalcDialog::kOutdoorAirField, false, true},
-    {kResultsGroup, "T int. (\xB0" "C)", NWallCalcDialog::kIndoorAirField, false, true},
+    {kResultsGroup,
+     "T ext. (\xB0"
+     "C)",
+     NWallCalcDialog::kOutdoorAirField, false, true},
+    {kResultsGroup,
+     "T int. (\xB0"
+     "C)",
+     NWallCalcDialog::kIndoorAirField, false, true},
     {kResultsGroup, "Rayt ext. (W/m\xB2)", NWallCalcDialog::kOutdoorIrradianceField, false, true},
     {kResultsGroup, "Rayt int. (W/m\xB2)", NWallCalcDialog::kIndoorIrradianceField, false, true},
     {kResultsGroup, "Flux ext. (W/m\xB2)", NWallCalcDialog::kOutdoorFluxField, false, true},
@@ -119,10 +125,10 @@ struct NStateRow {
     int chart;
 };
 constexpr NStateRow kStates[] = {
-    {kRunCaption, 0, 0, 0, 0},      // idle
-    {nullptr, 1, -1, -1, 2},        // ready
-    {kPauseCaption, 1, 0, 1, -1},   // running
-    {kResumeCaption, 1, 1, 1, 2},   // paused
+    {kRunCaption, 0, 0, 0, 0},            // idle
+    {nullptr, 1, -1, -1, 2},              // ready
+    {kPauseCaption, 1, 0, 1, -1},         // running
+    {kResumeCaption, 1, 1, 1, 2},         // paused
     {kReinitialiseCaption, 1, 0, 0, -1},  // finished
 };
 
@@ -134,7 +140,7 @@ constexpr int kPopupCount = 4;
 constexpr int kPushKind = 0;
 constexpr int kRadioKind = 2;
 constexpr NMenuManager::TableRow kMenuRows[] = {
-    {0, 12101, 12101, -1, kPushKind}, {0, 0, 0, -1, kPushKind},        {0, 12134, 12134, -1, kPushKind},
+    {0, 12101, 12101, -1, kPushKind},  {0, 0, 0, -1, kPushKind},          {0, 12134, 12134, -1, kPushKind},
     {1, 12105, 12105, -1, kRadioKind}, {1, 12106, 12106, -1, kRadioKind}, {1, 12107, 12107, -1, kRadioKind},
     {1, 12108, 12108, -1, kRadioKind}, {2, 12113, 12113, -1, kRadioKind}, {2, 12114, 12114, -1, kRadioKind},
     {2, 12115, 12115, -1, kRadioKind}, {3, 12301, 12301, -1, kPushKind},
@@ -176,8 +182,8 @@ bool IsTableLaw(const NString& text) {
 
 // "Loi 1" to "Loi 4" for the correlation laws; empty for any other law name.
 const char* LawCaption(const NString& law) {
-    static constexpr const char* kLaws[][2] = {{"Law1", "Loi 1"}, {"Law2", "Loi 2"}, {"Law3", "Loi 3"},
-                                               {"Law4", "Loi 4"}};
+    static constexpr const char* kLaws[][2] = {
+        {"Law1", "Loi 1"}, {"Law2", "Loi 2"}, {"Law3", "Loi 3"}, {"Law4", "Loi 4"}};
     for (const auto& l : kLaws)
         if (std::strcmp(law.GetText(), l[0]) == 0) return l[1];
     return "";
@@ -234,7 +240,9 @@ void NWallCalcDialog::BuildControls() {
         auto* box = new QComboBox;
         AttachControl(row.id, box);
         if (row.id == kProfileChoice) {
-            box->addItem(platform::ui::ToQString("Lin\xE9" "aire"));
+            box->addItem(
+                platform::ui::ToQString("Lin\xE9"
+                                        "aire"));
             box->addItem(platform::ui::ToQString("Profil courant"));
             m_profileChoice = box;
         } else if (row.id == kTiltChoice) {
@@ -279,8 +287,10 @@ void NWallCalcDialog::Layout() {
         int y = 18;
         for (const NFieldRow& row : kRows) {
             if (row.group != kGroups[g].id) continue;
-            SetControlRect(-row.id, NRect{left + kMargin, y + 2, left + kMargin + kLabelWidth - 4, y + kRowHeight});
-            SetControlRect(row.id, NRect{left + kMargin + kLabelWidth, y, left + groupWidth - kMargin, y + kRowHeight});
+            SetControlRect(-row.id,
+                           NRect{left + kMargin, y + 2, left + kMargin + kLabelWidth - 4, y + kRowHeight});
+            SetControlRect(
+                row.id, NRect{left + kMargin + kLabelWidth, y, left + groupWidth - kMargin, y + kRowHeight});
             y += kRowPitch;
         }
         groupHeight = std::max(groupHeight, y);
@@ -372,7 +382,8 @@ void NWallCalcDialog::OnCommand(int command) {
             NewDocument();
             break;
         case 12134:
-            if (NWindow* owner = Owner()) platform::ui::PostWindowMessage(owner->Handle(), kClosingMessage, 0, 0);
+            if (NWindow* owner = Owner())
+                platform::ui::PostWindowMessage(owner->Handle(), kClosingMessage, 0, 0);
             break;
         case 12301:
             OpenMaterialsTable();
@@ -412,7 +423,8 @@ void NWallCalcDialog::Run() {
             NStepEvents* events = &m_events;
             const bool started = m_thread.Start([window, events] {
                 NStepLoop::Run(
-                    *events, [window] { platform::ui::SendWindowMessage(window, kStepMessage, kStepMessage, 0); },
+                    *events,
+                    [window] { platform::ui::SendWindowMessage(window, kStepMessage, kStepMessage, 0); },
                     kWeekHours);
                 platform::ui::SendWindowMessage(window, kThreadEndMessage, kThreadEndMessage, 0);
             });
@@ -450,7 +462,8 @@ void NWallCalcDialog::OpenChart() {
         return;
     }
     EnableControl(kChartButton, false);
-    if (!m_chartDialog) m_chartDialog = std::make_unique<NFluxChartDialog>(this, &m_calculation.GetSeries(), &m_messages);
+    if (!m_chartDialog)
+        m_chartDialog = std::make_unique<NFluxChartDialog>(this, &m_calculation.GetSeries(), &m_messages);
     m_chartDialog->ShowModeless();
     m_chartDialog->MoveTo(0, 0);
     m_chartOpened = 1;
@@ -481,7 +494,8 @@ bool NWallCalcDialog::InitialiseCalculation() {
     const int result = m_calculation.Initialise(layers, linear);
     if (result == kWallWithoutElements || result == kWallLayerInvalid) {
         const char* key = result == kWallWithoutElements ? kNoElementKey : kInvalidLayerKey;
-        platform::ui::ShowMessageBox(this, m_messages.GetMessageText(NString(key)).GetText(), NMessageIcon::Warning);
+        platform::ui::ShowMessageBox(this, m_messages.GetMessageText(NString(key)).GetText(),
+                                     NMessageIcon::Warning);
         return false;
     }
     m_wall.Rebuild();
@@ -530,7 +544,8 @@ void NWallCalcDialog::RefreshValues() {
     Redraw();
 }
 
-platform::ui::NMessageResult NWallCalcDialog::OnMessage(unsigned message, platform::ui::NWParam wParam, platform::ui::NLParam lParam) {
+platform::ui::NMessageResult NWallCalcDialog::OnMessage(unsigned message, platform::ui::NWParam wParam,
+                                                        platform::ui::NLParam lParam) {
     switch (message) {
         case kStepMessage:
             HandleStep();
@@ -543,7 +558,7 @@ platform::ui::NMessageResult NWallCalcDialog::OnMessage(unsigned message, platfo
                 // The thread returns once this message is handled; it is joined right after.
                 QPointer<NWallCalcDialog> self(this);
                 QTimer::singleShot(0, this, [self] {
-                    if (self && !self->IsStepThreadRunning()) self->m_thread.Wait();
+                    if (self && self->m_state == kFinished) self->m_thread.Wait();
                 });
             }
             return 0;
@@ -604,16 +619,18 @@ void NWallCalcDialog::ClickWall(int x, int y) {
     const NRect& area = m_wallArea;
     if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) return;
     const NViewMapping mapping = m_wall.GetViewMapping();
-    const platform::ui::NPoint world = {static_cast<int>(mapping.ToWorldCoord(0, static_cast<float>(x - area.left)) + 5e-7f),
-                          static_cast<int>(mapping.ToWorldCoord(1, static_cast<float>(y - area.top)) + 5e-7f)};
+    const platform::ui::NPoint world = {
+        static_cast<int>(mapping.ToWorldCoord(0, static_cast<float>(x - area.left)) + 5e-7f),
+        static_cast<int>(mapping.ToWorldCoord(1, static_cast<float>(y - area.top)) + 5e-7f)};
     // The layers are the drawing's oldest three shapes, the first layer the oldest.
     const int count = m_wall.GetShapeCount();
     for (int layer = 0; layer < 3 && layer < count; ++layer) {
         auto* shape = dynamic_cast<NShpRectangle*>(m_wall.GetShape(count - 1 - layer));
         if (!shape || shape == m_wallMark || !shape->HitTest(world)) continue;
-        const CMaterial* material = m_materialBoxes[static_cast<size_t>(layer)]->currentIndex() >= 0
-                                        ? m_materials.GetAt(m_materialBoxes[static_cast<size_t>(layer)]->currentIndex())
-                                        : nullptr;
+        const CMaterial* material =
+            m_materialBoxes[static_cast<size_t>(layer)]->currentIndex() >= 0
+                ? m_materials.GetAt(m_materialBoxes[static_cast<size_t>(layer)]->currentIndex())
+                : nullptr;
         if (!material) return;
         const double e = NString(ControlText(kLayerThicknesses[layer]).c_str()).ToReal() / 1000;
         const bool table = IsTableLaw(material->GetConductivityText());
@@ -629,10 +646,12 @@ void NWallCalcDialog::ClickWall(int x, int y) {
             text += "---";
         }
         if (table) text += " (*)";
-        if (*LawCaption(material->GetLawName())) text += std::string(" ") + LawCaption(material->GetLawName());
+        if (*LawCaption(material->GetLawName()))
+            text += std::string(" ") + LawCaption(material->GetLawName());
 
         const NRect& r = shape->rect;
-        if (!m_wallMark) m_wallMark = m_wall.AddRectangle(NRect{r.left, 120, r.right, 150}, 0x0000FF, 0x0000FF, 0);
+        if (!m_wallMark)
+            m_wallMark = m_wall.AddRectangle(NRect{r.left, 120, r.right, 150}, 0x0000FF, 0x0000FF, 0);
         m_wallMark->rect = NRect{r.left, 120, r.right, 150};
         if (!m_wallText) {
             m_wallText = m_wall.AddText(NRect{20, 920, 980, 990}, 0, -1, nullptr, 0, false);
@@ -690,9 +709,11 @@ void NWallCalcDialog::DrawProfile(NPainter& painter) {
         curve->SetPenColour(colours[c]);
     }
     SetAxisTexts(m_profileChart.Axis(2), ChartNumber(low).GetText(), ChartNumber((low + high) / 2).GetText(),
-                 ChartNumber(high).GetText(), "T (\xB0" "C)");
-    SetAxisTexts(m_profileChart.Axis(0), "0", ChartNumber(length * 500).GetText(), ChartNumber(length * 1000).GetText(),
-                 "x (mm)");
+                 ChartNumber(high).GetText(),
+                 "T (\xB0"
+                 "C)");
+    SetAxisTexts(m_profileChart.Axis(0), "0", ChartNumber(length * 500).GetText(),
+                 ChartNumber(length * 1000).GetText(), "x (mm)");
     m_profileChart.ViewMapping().SetViewportOrigin(0, 0);
     m_profileChart.SetViewportExtent(pa.Width(), -pa.Height());
     NMemoryBitmap bitmap(pa.Width(), pa.Height());

@@ -76,7 +76,8 @@ public:
     // Client rectangle of the wall drawing.
     platform::ui::NRect GetWallArea() const { return m_wallArea; }
 
-    platform::ui::NMessageResult OnMessage(unsigned message, platform::ui::NWParam wParam, platform::ui::NLParam lParam) override;
+    platform::ui::NMessageResult OnMessage(unsigned message, platform::ui::NWParam wParam,
+                                           platform::ui::NLParam lParam) override;
 
 protected:
     void OnCommand(int command) override;
@@ -86,7 +87,8 @@ protected:
     void OnMouse(const platform::ui::NMouseEvent& event) override;
 
 private:
-    void AddMaterial(const char* name, const char* lambda, const char* rho, const char* c, platform::ui::NColourRef colour);
+    void AddMaterial(const char* name, const char* lambda, const char* rho, const char* c,
+                     platform::ui::NColourRef colour);
     void BuildControls();
     void BuildMenu();
     void Layout();

@@ -15,7 +15,7 @@ constexpr double kIndoorPhase = 3.14;
 constexpr double kHour = 3600;
 constexpr float kLawValueAt = 15;
 constexpr float kMinimumThickness = 0.01f;  // mm
-constexpr double kSmallestStep = 0.001;   // s
+constexpr double kSmallestStep = 0.001;     // s
 constexpr double kAcceptedError = 0.001;
 constexpr double kGrowthError = 0.0001;
 constexpr float kRangeStart = 1e7f;
@@ -58,8 +58,9 @@ int NWallCalculation::ElementCount(float thickness, float rho, float c, float la
 }
 
 float NWallCalculation::LayerConductivity(const CMaterial& material) {
-    return IsTableLaw(material.GetConductivityText()) ? material.GetConductivityFromLaw(kLawValueAt)
-                                                      : static_cast<float>(material.GetConductivityText().ToReal());
+    return IsTableLaw(material.GetConductivityText())
+               ? material.GetConductivityFromLaw(kLawValueAt)
+               : static_cast<float>(material.GetConductivityText().ToReal());
 }
 
 float NWallCalculation::LayerCapacity(const CMaterial& material) {
@@ -162,9 +163,10 @@ void NWallCalculation::NodeFlows(const NWallBoundary& boundary, NFloatVector& fl
     const NFloatVector& t = m_temperatures;
     const int last = m_nodeCount - 1;
     flows.GetValues().Fill(0);
-    indoorFlow = m_indoorCoefficient * (boundary.indoorAir - t[0]) + kIndoorAbsorptance * boundary.indoorIrradiance;
-    outdoorFlow =
-        m_outdoorCoefficient * (boundary.outdoorAir - t[last]) + kOutdoorAbsorptance * boundary.outdoorIrradiance;
+    indoorFlow =
+        m_indoorCoefficient * (boundary.indoorAir - t[0]) + kIndoorAbsorptance * boundary.indoorIrradiance;
+    outdoorFlow = m_outdoorCoefficient * (boundary.outdoorAir - t[last]) +
+                  kOutdoorAbsorptance * boundary.outdoorIrradiance;
     flows[0] += indoorFlow;
     flows[last] += outdoorFlow;
     for (int i = 0; i < last; ++i) {
@@ -303,7 +305,8 @@ void NWallCalculation::Record(const NWallBoundary& end) {
     ++m_hour;
     ++m_series.pointCount;
     m_indoorFlux = m_indoorCoefficient * (t[0] - end.indoorAir) - kIndoorAbsorptance * end.indoorIrradiance;
-    m_outdoorFlux = kOutdoorAbsorptance * end.outdoorIrradiance - m_outdoorCoefficient * (t[last] - end.outdoorAir);
+    m_outdoorFlux =
+        kOutdoorAbsorptance * end.outdoorIrradiance - m_outdoorCoefficient * (t[last] - end.outdoorAir);
     Append(m_series.outdoorAir, end.outdoorAir);
     Append(m_series.indoorAir, end.indoorAir);
     Append(m_series.outdoorSurface, t[last]);

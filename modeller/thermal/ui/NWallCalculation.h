@@ -123,7 +123,8 @@ public:
 private:
     void Assemble();
     // F = the net heat flow into each node at the boundary values; the two surface flows too.
-    void NodeFlows(const NWallBoundary& boundary, NFloatVector& flows, float& indoorFlow, float& outdoorFlow) const;
+    void NodeFlows(const NWallBoundary& boundary, NFloatVector& flows, float& indoorFlow,
+                   float& outdoorFlow) const;
     void Record(const NWallBoundary& end);
     void ResetRange();
     void UpdateRange();

@@ -59,8 +59,9 @@ int NStepLoop::Run(NStepEvents& events, const std::function<void()>& sendStep, i
             single = false;
         }
         // Until the next step is due, or a 50 ms timeout while nothing is to be sent.
-        const Clock::time_point deadline =
-            running || single ? last + kStepInterval + std::chrono::milliseconds(1) : Clock::now() + kStepInterval;
+        const Clock::time_point deadline = running || single
+                                               ? last + kStepInterval + std::chrono::milliseconds(1)
+                                               : Clock::now() + kStepInterval;
         NStepEvent event;
         if (!events.TakeNext(deadline, event)) continue;
         if (event == NStepEvent::Pause) {

@@ -30,13 +30,15 @@ protected:
     std::unique_ptr<CMaterial> insulation = Material("0.04", "30", "1000");
     std::unique_ptr<CMaterial> plaster = Material("0.35", "1000", "1000");
     std::array<NWallLayer, 3> Wall() const {
-        return {NWallLayer{200, concrete.get()}, NWallLayer{50, insulation.get()}, NWallLayer{10, plaster.get()}};
+        return {NWallLayer{200, concrete.get()}, NWallLayer{50, insulation.get()},
+                NWallLayer{10, plaster.get()}};
     }
 };
 
 // The same nodal equations M dT/dt = F(T) in double precision, integrated with fixed
 // fourth-order steps over the hour from t0, the boundary as the tool takes it.
-std::vector<double> ReferenceHour(const NWallCalculation& wall, std::vector<double> t, double t0, bool firstFlag) {
+std::vector<double> ReferenceHour(const NWallCalculation& wall, std::vector<double> t, double t0,
+                                  bool firstFlag) {
     const int n = wall.GetNodeCount();
     const double hi = wall.GetIndoorCoefficient();
     const double ho = wall.GetOutdoorCoefficient();
@@ -106,7 +108,8 @@ TEST(WallElements, CountPerLayer) {
         {0.01f, 2300, 900, 1.75f, 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NWallCalculation::ElementCount(c.e, c.rho, c.c, c.lambda), c.count) << c.e << " " << c.lambda;
+        EXPECT_EQ(NWallCalculation::ElementCount(c.e, c.rho, c.c, c.lambda), c.count)
+            << c.e << " " << c.lambda;
 }
 
 TEST_F(WallCalculation, ElementsTransmittanceAndLinearStart) {
@@ -143,7 +146,8 @@ TEST_F(WallCalculation, AnHourFollowsTheNodalEquations) {
     for (int i = 0; i < wall.GetNodeCount(); ++i) before[i] = wall.GetTemperatures()[i];
     ASSERT_EQ(wall.AdvanceHour(true, true), 0);
     const std::vector<double> second = ReferenceHour(wall, before, 3600, true);
-    for (int i = 0; i < wall.GetNodeCount(); ++i) EXPECT_NEAR(wall.GetTemperatures()[i], second[i], 0.02) << i;
+    for (int i = 0; i < wall.GetNodeCount(); ++i)
+        EXPECT_NEAR(wall.GetTemperatures()[i], second[i], 0.02) << i;
 
     // The hour's record: the end-of-hour boundary and the surface flux densities.
     const NWallSeries& s = wall.GetSeries();

@@ -35,7 +35,8 @@ struct Stepper {
             clockid_t c;
             pthread_getcpuclockid(pthread_self(), &c);
             clock = c;
-            sent = NStepLoop::Run(events, [this] { ++steps; }, count);
+            sent = NStepLoop::Run(
+                events, [this] { ++steps; }, count);
             ended = true;
         });
     }
@@ -116,7 +117,8 @@ TEST(StepLoop, StopBeforeStartSendsNothing) {
     // Starting a run resets what the previous one left.
     s.events.Signal(NStepEvent::Pause);
     s.events.ResetAll();
-    for (NStepEvent e : {NStepEvent::Start, NStepEvent::Pause, NStepEvent::Step, NStepEvent::Resume, NStepEvent::Stop})
+    for (NStepEvent e :
+         {NStepEvent::Start, NStepEvent::Pause, NStepEvent::Step, NStepEvent::Resume, NStepEvent::Stop})
         EXPECT_FALSE(s.events.IsSignalled(e));
 }
 

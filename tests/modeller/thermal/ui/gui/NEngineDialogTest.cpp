@@ -33,7 +33,8 @@ protected:
         NString error;
         ASSERT_EQ(model->ReadDataFromFile(NString(EXAMPLE_DVX), error), 0) << error.GetText();
         int removed = 0;
-        for (NEntityRef gas; !model->ExecuteGetOrder(gas, NString("CLS"), NString("GAS")).IsEmpty(); ++removed)
+        for (NEntityRef gas; !model->ExecuteGetOrder(gas, NString("CLS"), NString("GAS")).IsEmpty();
+             ++removed)
             model->RemoveEntity(gas.GetEntity());
         ASSERT_GT(removed, 0);
     }

@@ -155,12 +155,11 @@ TEST_F(WallCalcDialogTest, WeekRunWithPauseSingleStepResumeAndEnd) {
     EXPECT_FALSE(tool->IsControlEnabled(Dialog::kStepButton));
     EXPECT_FALSE(tool->IsControlEnabled(Dialog::kStopButton));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !tool->IsStepThreadRunning(); }, 2000));
-    EXPECT_EQ(tool->ControlText(Dialog::kOutdoorAirField),
-              [&] {
-                  char t[32];
-                  std::snprintf(t, sizeof t, "%.1f", tool->GetCalculation().GetBoundary().outdoorAir);
-                  return std::string(t);
-              }());
+    EXPECT_EQ(tool->ControlText(Dialog::kOutdoorAirField), [&] {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.1f", tool->GetCalculation().GetBoundary().outdoorAir);
+        return std::string(t);
+    }());
     uitest::SaveScreenshot(*tool, "wall_tool_week");
     // Both charts were redrawn along the week.
     EXPECT_GT(tool->GetChartDialog()->GetRedrawCount(), 0);
