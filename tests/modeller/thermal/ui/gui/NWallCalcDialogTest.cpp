@@ -77,7 +77,8 @@ protected:
         owner.reset();
         SetAppDirectory(m_previous);
     }
-    bool WaitForState(int state, int ms = 20000) {
+    // A week takes 168 x 50 ms at least; much more in a sanitizer build.
+    bool WaitForState(int state, int ms = 120000) {
         return QTest::qWaitFor([&] { return tool->GetState() == state; }, ms);
     }
     std::string Caption(int id) const { return tool->ControlText(id); }
