@@ -156,6 +156,28 @@ KEY_TEXTS = [
                                 "Wert abgelehnt, korrigieren Sie ihn oder brechen Sie ab:",
                                 "Valore rifiutato, correggerlo o annullare:",
                                 "Valor rechazado, corr\xedjalo o cancele:")),
+    # Wall dynamic-calculation tool and its heat-flux chart dialog.
+    ("MEN_WLT_LEVEL", ("Niveau d'utilisation", "Usage level", "Benutzungsstufe", "Livello d'uso", "Nivel de uso")),
+    ("MSG_WLT_ABNORMAL_STOP", ("Calcul stopp\xe9 car devenu anormal\\n(pas en temps admissible trop petit)",
+                               "Calculation stopped as it became abnormal\\n(admissible time step too small)",
+                               "Berechnung angehalten, da sie anormal wurde\\n(zul\xe4ssiger Zeitschritt zu klein)",
+                               "Calcolo interrotto perch\xe9 divenuto anomalo\\n(passo temporale ammissibile "
+                               "troppo piccolo)",
+                               "C\xe1lculo detenido por volverse anormal\\n(paso de tiempo admisible demasiado "
+                               "peque\xf1o)")),
+    ("MSG_WLT_WALL_WITHOUT_ELEMENTS", ("La paroi n'a aucune couche d'au moins 0,01 mm",
+                                       "The wall has no layer of at least 0.01 mm",
+                                       "Die Wand hat keine Schicht von mindestens 0,01 mm",
+                                       "La parete non ha alcuno strato di almeno 0,01 mm",
+                                       "El muro no tiene ninguna capa de al menos 0,01 mm")),
+    ("MSG_WLT_INVALID_LAYER", ("Une couche a une conductivit\xe9, une masse volumique ou une capacit\xe9 nulle",
+                               "A layer has a zero conductivity, density or heat capacity",
+                               "Eine Schicht hat eine Leitf\xe4higkeit, Dichte oder W\xe4rmekapazit\xe4t von null",
+                               "Uno strato ha conduttivit\xe0, densit\xe0 o capacit\xe0 termica nulla",
+                               "Una capa tiene conductividad, densidad o capacidad t\xe9rmica nula")),
+    ("xAffichage", ("Affichage", "Display", "Anzeige", "Visualizzazione", "Visualizaci\xf3n")),
+    ("xEdition", ("Edition", "Edit", "Bearbeiten", "Modifica", "Edici\xf3n")),
+    ("xFen\xeatre", ("Fen\xeatre", "Window", "Fenster", "Finestra", "Ventana")),
 ]
 
 LANGUAGE_NAMES = ("Fran\xe7ais", "English", "Deutsch", "Italiano", "Espa\xf1ol")

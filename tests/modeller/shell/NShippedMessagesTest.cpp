@@ -34,6 +34,9 @@ const char* const kKeys[] = {
     "DAT_PSWR", "DAT_PLWR", "DAT_PCON", "DAT_ENRJ", "DAT_EFFI",
     // Form dialog.
     "MSG_FORM_VALUE_REFUSED",
+    // Wall dynamic-calculation tool and its heat-flux chart dialog.
+    "MEN_WLT_LEVEL", "MSG_WLT_ABNORMAL_STOP", "MSG_WLT_WALL_WITHOUT_ELEMENTS", "MSG_WLT_INVALID_LAYER", "xAffichage",
+    "xEdition", "xFen\xEAtre",
 };
 
 // Message ids of menu items, toolbar buttons, captions and variable labels.

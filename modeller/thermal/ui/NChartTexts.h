@@ -1,0 +1,19 @@
+// The texts of a chart's axes: the start, middle and end tick texts and the title of an
+// axis, and the plotting of a series as a chart curve.
+#pragma once
+
+#include "modeller/view/CChart.h"
+
+class NFloatVector;
+
+// Null texts are left as they are; an axis without a title ignores the title.
+void SetAxisTexts(NAxisDrawing& axis, const char* start, const char* middle, const char* end,
+                  const char* title);
+
+// "%.1f", or "%.0f" when whole is set.
+NString ChartNumber(double value, bool whole = false);
+
+// The curve shows the values against their index 0 to count - 1, in the chart's plot frame
+// over the value range [low, high]; hidden when fewer than two values.
+void PlotSeries(CChart& chart, int curve, const NFloatVector& values, int count, float low, float high,
+                platform::ui::NColourRef colour);
