@@ -34,6 +34,8 @@ const char* const kKeys[] = {
     "DAT_PSWR", "DAT_PLWR", "DAT_PCON", "DAT_ENRJ", "DAT_EFFI",
     // Form dialog.
     "MSG_FORM_VALUE_REFUSED",
+    // Building window: dropping unsaved changes, a file not written.
+    "MSG_BUI_DISCARD_CHANGES", "MSG_BUI_FILE_NOT_SAVED",
 };
 
 // Message ids of menu items, toolbar buttons, captions and variable labels.
