@@ -12,6 +12,7 @@
 #include "modeller/shell/NDragTreeCtrl.h"
 #include "modeller/shell/NFormDialog.h"
 #include "modeller/shell/NMainDialog.h"
+#include "modeller/shell/NMessagePopup.h"
 #include "modeller/shell/NProgramTexts.h"
 #include "modeller/shell/NSharedGdi.h"
 #include "modeller/view/B3DViewer.h"
@@ -369,6 +370,8 @@ TEST_F(BuildingWindowTest, ViewsLanguagesAndTheEngineCommand) {
     window->SendCommand(kBuildingOpenView);
     window->SendCommand(kBuildingOpenView);
     ASSERT_EQ(window->GetViewerCount(), 2);
+    EXPECT_STREQ(window->GetViewer(0)->GetName().GetText(), "View0");
+    EXPECT_STREQ(window->GetViewer(1)->GetName().GetText(), "View1");
     QPointer<B3DViewer> first = window->GetViewer(0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(first.data()));
     uitest::SaveScreenshot(*first, "building_3d_view");
@@ -449,6 +452,35 @@ TEST_F(MainWindowBuildings, ClosingABuildingWindowClosesItsExplorersAndViews) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(asked->empty());
     EXPECT_EQ(main->GetWindowList().GetCount(), 1);
+}
+
+TEST_F(MainWindowBuildings, HelpOpensTheMainWindowsPopupInTheBuildingsLanguage) {
+    main->SendCommand(NMainDialog::kNewBuilding);
+    FBuilding* building = Building(0);
+    ASSERT_NE(building, nullptr);
+    building->SendCommand(kBuildingFirstLanguage + 1);
+    const struct {
+        int command;
+        unsigned message;
+    } requests[] = {{21301, 0}, {21302, kExplorerHelpMessage}, {25102, FBuilding::kFormHelpMessage}};
+    for (const auto& request : requests) {
+        std::string title;
+        std::string text;
+        WhenModalWindowRuns<NMessagePopup>([&](NMessagePopup* popup) {
+            title = popup->Title();
+            text = popup->ControlText(NMessagePopup::kTextId);
+            popup->EndModal(kModalOk);
+        });
+        if (request.message == 0) {
+            building->SendCommand(request.command);
+        } else {
+            PostWindowMessage(building->Handle(), request.message, static_cast<NWParam>(request.command), 0);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !title.empty(); }, kTimeoutMs)) << request.command;
+        EXPECT_EQ(title, building->GetMessages().GetMessageTextById(request.command).GetText());
+        EXPECT_EQ(text, building->GetMessages().GetHelpText(request.command).GetText());
+        EXPECT_NE(text, main->GetMessages().GetHelpText(request.command).GetText()) << request.command;
+    }
 }
 
 TEST_F(MainWindowBuildings, AConversionResultOpensInABuildingWindow) {
