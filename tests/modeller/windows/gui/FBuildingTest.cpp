@@ -199,6 +199,7 @@ TEST_F(BuildingWindowTest, TheShippedExampleOpensSavesTheFileItReadsAndReadsAgai
     for (const char* object : {"LIVING", "OFFICE", "LIVING_AIR", "Building Materials"})
         EXPECT_TRUE(tree.count(object)) << object;
     EXPECT_EQ(window->GetModel().GetMarkedList().GetCount(), 0);
+    window->GetExplorer(0)->Tree().expandAll();
     uitest::SaveScreenshot(*window->GetExplorer(0), "building_example_explorer_fr");
 
     // A file the window wrote, read and written again, gives the same bytes. The first
@@ -386,6 +387,7 @@ TEST_F(BuildingWindowTest, ViewsLanguagesAndTheEngineCommand) {
     EXPECT_EQ(window->GetExplorer(0)->Title(), "Explorer two_zones");
     EXPECT_EQ(Status(), "Ready");
     uitest::SaveScreenshot(*window, "building_example_en");
+    window->GetExplorer(0)->Tree().expandAll();
     uitest::SaveScreenshot(*window->GetExplorer(0), "building_example_explorer_en");
 
     window->SendCommand(kBuildingEngineDialog);
