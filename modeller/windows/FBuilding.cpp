@@ -155,6 +155,8 @@ bool FBuilding::ChooseFile(bool open) {
 }
 
 void FBuilding::OnFileCommand(int command) {
+    // A data dialog holds entities of the model: it is not renewed under it.
+    if (m_dialogsRunning > 0) return;
     command = ResolveFileCommand(command, m_file);
     switch (command) {
         case kBuildingNew:
@@ -410,6 +412,16 @@ NWindow* FBuilding::ForegroundWindow() {
     return active ? active : this;
 }
 
+int FBuilding::RunDataDialog(NWindow& dialog) {
+    // The window stays while the dialog edits its model: closing waits until it ends.
+    setEnabled(false);
+    ++m_dialogsRunning;
+    const int end = dialog.RunModal();
+    --m_dialogsRunning;
+    setEnabled(true);
+    return end;
+}
+
 void FBuilding::DisplayMaterialDialog(NEntityData* entity) {
     if (!entity) {
         ShowMessageBox(this, kNoMaterial, NMessageIcon::Error);
@@ -423,9 +435,7 @@ void FBuilding::DisplayMaterialDialog(NEntityData* entity) {
     NFormDialog form(this, ForegroundWindow());
     form.SetDataSet(&set);
     form.SetMessages(&m_messages);
-    setEnabled(false);
-    const int end = form.RunModal();
-    setEnabled(true);
+    const int end = RunDataDialog(form);
     if (end != kModalOk) return;
     ApplyMaterialDataSet(set, *entity);
     // The file is written from the rows: the material's row takes the new texts.
@@ -447,14 +457,14 @@ void FBuilding::EditEnveloppeData(NEntityData* entity) {
             BSurfaceDialog dialog(this, ForegroundWindow());
             dialog.SetDataSet(&m_model, &library, object);
             dialog.SetMessages(&m_messages);
-            if (dialog.RunModal() == kModalOk) m_model.SetModified(true);
+            if (RunDataDialog(dialog) == kModalOk) m_model.SetModified(true);
             return;
         }
         case NObjectDialog::Equipment: {
             BEquipmentDialog dialog(this, ForegroundWindow());
             dialog.SetDataSet(&m_model, &library, object, m_model.GetUsageLevel());
             dialog.SetMessages(&m_messages);
-            dialog.RunModal();
+            RunDataDialog(dialog);
             return;
         }
         case NObjectDialog::None:
@@ -529,7 +539,7 @@ void FBuilding::OnSize(int width, int height) {
 }
 
 void FBuilding::CloseWindow() {
-    if (m_closing || !MayDropModel()) return;
+    if (m_closing || m_dialogsRunning > 0 || !MayDropModel()) return;
     CloseAllExplorers();
     CloseAllViewers();
     if (m_parent) {
@@ -543,6 +553,7 @@ void FBuilding::CloseWindow() {
 }
 
 bool FBuilding::OnClose() {
+    if (m_dialogsRunning > 0) return false;
     if (!m_parent) {
         if (!MayDropModel()) return false;
         CloseAllExplorers();

@@ -118,6 +118,8 @@ private:
     void CloseWindow();
     void LayOut();
     platform::ui::NWindow* ForegroundWindow();
+    // Runs a data dialog modally with this window disabled; its end code.
+    int RunDataDialog(platform::ui::NWindow& dialog);
 
     // The main window by handle: it may go first.
     platform::ui::NWindowHandle m_parent;
@@ -129,6 +131,7 @@ private:
     NFileName m_file;
     int m_created = 0;
     bool m_closing = false;
+    int m_dialogsRunning = 0;
     NAppMessages m_messages;
     NMenuManager m_menuManager;
     NWindowMenu m_menu;

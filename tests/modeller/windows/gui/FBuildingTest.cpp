@@ -314,6 +314,12 @@ TEST_F(BuildingWindowTest, AWallEditedInTheSurfaceDialogIsSaved) {
         ASSERT_NE(name, nullptr);
         name->selectAll();
         QTest::keyClicks(name, "NORTH");
+        // Neither a read nor the window's close comes between the dialog and its wall.
+        window->GetModel().SetModified(false);
+        SendWindowMessage(window->Handle(), NMainDialog::kReadFileAgain, 0, 0);
+        window->SendCommand(kBuildingClose);
+        EXPECT_EQ(Named(1, "LIVING_NORTH_WALL"), wall);
+        EXPECT_EQ(window->GetExplorerCount(), 1);
         uitest::SaveScreenshot(*dialog, "building_wall_dialog");
         dialog->SendCommand(BSurfaceDialog::kSaveCommand);
     });
