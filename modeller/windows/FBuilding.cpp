@@ -480,13 +480,11 @@ NMessageResult FBuilding::OnMessage(unsigned message, NWParam wParam, NLParam lP
             ReadFileAgain();
             return 0;
         case kExplorerClosedMessage:
+        case kRelayMessage:
             if (wParam == kRelayMessage)
                 PostWindowMessage(static_cast<NWindowHandle>(lParam), kRelayedMessage, 0, 0);
             else
                 RemoveExplorer(lParam);
-            return 0;
-        case kRelayMessage:
-            PostWindowMessage(static_cast<NWindowHandle>(lParam), kRelayedMessage, 0, 0);
             return 0;
         case kViewerClosedMessage:
             RemoveViewer(lParam);
