@@ -8,9 +8,11 @@
 #include "base/NVLibData.h"
 #include "model/NMateData.h"
 #include "model/NOTypData.h"
+#include "model/NRing.h"
 #include "modeller/shell/NAppDirectory.h"
 #include "modeller/shell/NDragTreeCtrl.h"
 #include "modeller/shell/NFormDialog.h"
+#include "modeller/shell/NListCtrl.h"
 #include "modeller/shell/NMainDialog.h"
 #include "modeller/shell/NMessagePopup.h"
 #include "modeller/shell/NProgramTexts.h"
@@ -300,6 +302,43 @@ TEST_F(BuildingWindowTest, FailedReadsAndWritesLeaveNoClaimOnTheFile) {
     window->SendCommand(kBuildingSave);
     EXPECT_NE(told->find(Key("MSG_BUI_FILE_NOT_SAVED")), std::string::npos) << *told;
     EXPECT_TRUE(window->IsModelModified());
+}
+
+TEST_F(BuildingWindowTest, AnExplorersAddRequestMakesTheEntityThatEveryExplorerShows) {
+    OpenWindow();
+    window->SendCommand(kBuildingOpenExplorer);
+    BExplorer& first = *window->GetExplorer(0);
+    BExplorer& second = *window->GetExplorer(1);
+    const auto glasses = [this] {
+        int n = 0;
+        WalkRing(window->GetModel().GetRing(0), [&n](NEntityData* e) { n += e->IsGLS() ? 1 : 0; });
+        return n;
+    };
+    const int before = glasses();
+    // The glass tool opens the glasses' group in both explorers; the first asks for one more.
+    second.SendCommand(2002);
+    first.SendCommand(2002);
+    const int rows = first.List(0).GetItemCount();
+    first.OnEdition(213, nullptr);
+    QTest::qWait(20);
+    EXPECT_EQ(glasses(), before + 1);
+    EXPECT_EQ(window->GetSelection().currentGroup, 65);
+    EXPECT_TRUE(window->IsModelModified());
+    EXPECT_EQ(first.List(0).GetItemCount(), rows + 1);
+    EXPECT_EQ(second.List(0).GetItemCount(), rows + 1);
+    EXPECT_EQ(window->GetModel().GetMarkedList().GetCount(), 0);
+
+    // A request that names no explorer of the window is dropped.
+    PostWindowMessage(window->Handle(), kExplorerAddMessage, kExplorerAddMessage, reinterpret_cast<NLParam>(this));
+    QTest::qWait(20);
+    EXPECT_EQ(glasses(), before + 1);
+
+    // The summary of the building is shown.
+    NString summary;
+    window->GetModel().BuildSummaryText(nullptr, summary);
+    auto shown = AnswerNextBox();
+    window->SendCommand(kBuildingSummary);
+    EXPECT_EQ(*shown, summary.GetText());
 }
 
 TEST_F(BuildingWindowTest, AWallEditedInTheSurfaceDialogIsSaved) {
