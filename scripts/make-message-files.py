@@ -178,6 +178,17 @@ KEY_TEXTS = [
     ("xAffichage", ("Affichage", "Display", "Anzeige", "Visualizzazione", "Visualizaci\xf3n")),
     ("xEdition", ("Edition", "Edit", "Bearbeiten", "Modifica", "Edici\xf3n")),
     ("xFen\xeatre", ("Fen\xeatre", "Window", "Fenster", "Finestra", "Ventana")),
+    # Building window: dropping unsaved changes, a file that could not be written.
+    ("MSG_BUI_DISCARD_CHANGES", ("Le b\xe2timent est modifi\xe9. Abandonner les modifications ?",
+                                 "The building is modified. Discard the changes?",
+                                 "Das Geb\xe4ude ist ge\xe4ndert. \xc4nderungen verwerfen?",
+                                 "L'edificio \xe8 modificato. Abbandonare le modifiche?",
+                                 "El edificio est\xe1 modificado. \xbfDescartar los cambios?")),
+    ("MSG_BUI_FILE_NOT_SAVED", ("Le fichier du b\xe2timent n'a pas pu \xeatre enregistr\xe9",
+                                "The building file could not be saved",
+                                "Die Geb\xe4udedatei konnte nicht gespeichert werden",
+                                "Il file dell'edificio non \xe8 stato salvato",
+                                "No se ha podido guardar el archivo del edificio")),
 ]
 
 LANGUAGE_NAMES = ("Fran\xe7ais", "English", "Deutsch", "Italiano", "Espa\xf1ol")

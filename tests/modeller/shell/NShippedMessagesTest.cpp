@@ -37,6 +37,8 @@ const char* const kKeys[] = {
     // Wall dynamic-calculation tool and its heat-flux chart dialog.
     "MEN_WLT_LEVEL", "MSG_WLT_ABNORMAL_STOP", "MSG_WLT_WALL_WITHOUT_ELEMENTS", "MSG_WLT_INVALID_LAYER", "xAffichage",
     "xEdition", "xFen\xEAtre",
+    // Building window: dropping unsaved changes, a file not written.
+    "MSG_BUI_DISCARD_CHANGES", "MSG_BUI_FILE_NOT_SAVED",
 };
 
 // Message ids of menu items, toolbar buttons, captions and variable labels.
