@@ -3,6 +3,7 @@
 
 #include "base/NVLibData.h"
 #include "modeller/shell/NApplication.h"
+#include "modeller/thermal/ui/NEngineDialogRunner.h"
 #include "modeller/view/NViewerOpening.h"
 #include "modeller/windows/NBuildingWindowOpening.h"
 #include "modeller/windows/NConverterOpening.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     InstallViewerCommand();
     InstallConverterCommand();
     InstallBuildingWindowCommand();
+    InstallEngineDialogCommand();
     NApplication application;
     return application.Run(argc, argv);
 }

@@ -15,4 +15,4 @@ shift || true
 cmake -S "$top" -B "$build" "$@"
 cmake --build "$build" -j"$(nproc)"
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
-  ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+  ctest --test-dir "$build" --output-on-failure --timeout 900 -j"$(nproc)"

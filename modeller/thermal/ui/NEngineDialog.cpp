@@ -4,6 +4,7 @@
 
 #include "base/NString.h"
 #include "modeller/thermal/ui/NEngineDialogRunner.h"
+#include "modeller/windows/FBuilding.h"
 #include "platform/ui/NUiText.h"
 
 #include <QPlainTextEdit>
@@ -87,3 +88,5 @@ void RunEngineDialog(NBRepData& model) {
     NEngineDialog dialog(model);
     dialog.RunModal();
 }
+
+void InstallEngineDialogCommand() { FBuilding::SetEngineDialogRunner(RunEngineDialog); }

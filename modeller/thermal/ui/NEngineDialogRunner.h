@@ -7,3 +7,6 @@ class NBRepData;
 // Modal, without a parent; the dialog's engine container is initialised from the model and
 // destroyed with the dialog.
 void RunEngineDialog(NBRepData& model);
+
+// Makes the building windows' command 102 open the dialog over their model.
+void InstallEngineDialogCommand();

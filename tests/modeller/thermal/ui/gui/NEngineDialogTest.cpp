@@ -8,6 +8,12 @@
 #include "base/NVLibData.h"
 #include "model/NBRepData.h"
 #include "modeller/thermal/NEngineSettings.h"
+#include "modeller/shell/NAppDirectory.h"
+#include "modeller/thermal/ui/NEngineDialogRunner.h"
+#include "modeller/windows/FBuilding.h"
+#include "modeller/windows/NBuildingRules.h"
+
+#include <QApplication>
 
 #include <QTimer>
 
@@ -79,3 +85,31 @@ TEST_F(EngineDialogTest, EachOpeningHostsItsOwnContainerInitialisedFromTheModel)
 }
 
 }  // namespace
+
+// The building window's command 102 runs the dialog over that window's model and destroys it.
+TEST_F(EngineDialogTest, TheBuildingWindowsCommandOpensTheDialogOverItsModel) {
+    InstallEngineDialogCommand();
+    SetAppDirectory(NString(MERVAN_RUN_DIR));
+    FBuilding window(nullptr, NString(), platform::ui::NPoint{0, 0});
+    ASSERT_TRUE(window.Create());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const NBRepData* hosted = nullptr;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [&hosted, timer] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = dynamic_cast<NEngineDialog*>(widget);
+            if (!dialog || !dialog->IsRunningModal()) continue;
+            timer->stop();
+            timer->deleteLater();
+            hosted = dialog->GetEngine().GetModel();
+            dialog->SendCommand(platform::ui::kModalOk);
+            return;
+        }
+    });
+    timer->start(20);
+    window.SendCommand(kBuildingEngineDialog);
+    EXPECT_EQ(hosted, &window.GetModel());
+    EXPECT_EQ(CurrentEngine, nullptr);
+    FBuilding::SetEngineDialogRunner({});
+    SetAppDirectory(NString());
+}
