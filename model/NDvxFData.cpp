@@ -65,12 +65,20 @@ int NDvxFData::WriteFile(const NString& fileName) {
     const int rows = GetRowCount();
     if (rows >= kMaxLines) return kTooManyLines;
     // The text is checked while it is built, in one walk through the cells,
-    // and written only once every line has passed.
-    std::string text;
+    // and written only once every line has passed. It is held in blocks, so
+    // that no growing buffer is copied while the whole table is in memory.
+    constexpr size_t kBlock = 1 << 18;
+    std::vector<std::string> blocks(1);
+    blocks.back().reserve(kBlock);
     for (int row = 0; row < rows; ++row) {
         const NStringArray* cells = NTableFile::GetRow(row);
         const int count = cells->GetCount();
         if (count >= GetCellLimit()) return kTooManyCells;
+        if (blocks.back().size() >= kBlock - kMaxLineLength / 8) {
+            blocks.emplace_back();
+            blocks.back().reserve(kBlock);
+        }
+        std::string& text = blocks.back();
         const size_t start = text.size();
         for (int i = 0; i < count; ++i) {
             if (i > 0) text.push_back('\t');
@@ -83,7 +91,9 @@ int NDvxFData::WriteFile(const NString& fileName) {
     if (fileName.IsEmpty()) return kEmptyName;
     std::FILE* file = std::fopen(fileName.GetText(), "wb");
     if (!file) return kFileError;
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    bool ok = true;
+    for (const std::string& text : blocks)
+        if (ok && std::fwrite(text.data(), 1, text.size(), file) != text.size()) ok = false;
     if (std::fclose(file) != 0) ok = false;
     return ok ? 0 : kFileError;
 }
