@@ -162,6 +162,18 @@ ExchangeCoefficients CoefficientsOfSlope(const NOTypData* surface) {
     return {"6.1", "15"};
 }
 
+// What the passes over the rows ask of a row's key and number, gathered once:
+// each pass would otherwise reach into every row's cells again, a cache miss
+// per row on a large building.
+struct NRowKey {
+    int number = 0;
+    char letter = '\0';
+    bool surface = false;  // class SF
+    bool layer = false;    // class VL
+    bool wall = false;     // type WAL
+    bool window = false;   // type WND
+};
+
 // One read of a data file into a model, step by step.
 class NDvxReader {
 public:
@@ -180,11 +192,17 @@ private:
     bool MakeNumbersPlain();
     void FixStudyOptions(int version);
     void FixDaysSettings();
+    // The keys and numbers of the rows as the read passes see them: those
+    // passes change no key and, once the numbers are plain, no number, and
+    // they run before any row is removed.
+    void GatherRowKeys();
     void FixSurfaceCells();
     void BuildNumberIndex();
     int RowOfNumber(int number) const;
     bool IsFirstRowOfItsNumber(int row) const;
-    int RowNumber(int row) const { return m_table.GetCell(row, kDvxCellNumber).GetInt(); }
+    // A row added after the gathering is read from the table.
+    NRowKey KeyOf(int row) const;
+    int RowNumber(int row) const { return KeyOf(row).number; }
 
     bool ReadMaterialsAndVariables();
     void ReadVRows();
@@ -214,6 +232,7 @@ private:
     NBRepData& m_model;
     NDvxFData& m_table;
     const NString& m_fileName;
+    std::vector<NRowKey> m_keys;
     // Row of each entity number (the first row holding it); -1 for none.
     std::vector<int> m_rowOfNumber;
     // Network elements already linked into a child ring, by number.
@@ -227,6 +246,7 @@ int NDvxReader::Run() {
 
     if (m_table.ReadFile(m_fileName) || !CheckNumbers()) return Refuse();
     if (!MakeNumbersPlain()) return Fail();
+    GatherRowKeys();
     m_model.LocateSpecialRows();
     // Without its Version row the file is no building file, and the version
     // stamp would land in an entity's row.
@@ -344,15 +364,38 @@ void NDvxReader::FixDaysSettings() {
         m_model.SetDaysRowSettings("0", "0", "9", "2", "7", "3", "1", "9");
 }
 
+NRowKey ReadRowKey(const NDvxFData& table, int row) {
+    const NString& key = table.GetCell(row, kDvxCellKey);
+    NRowKey entry;
+    entry.number = table.GetCell(row, kDvxCellNumber).GetInt();
+    entry.letter = KeyLetter(key);
+    entry.surface = KeyHasClass(key, "SF");
+    entry.layer = KeyHasClass(key, "VL");
+    entry.wall = KeyHasType(key, "WAL");
+    entry.window = KeyHasType(key, "WND");
+    return entry;
+}
+
+void NDvxReader::GatherRowKeys() {
+    const int rows = m_table.GetRowCount();
+    m_keys.clear();
+    m_keys.reserve(static_cast<size_t>(rows));
+    for (int row = 0; row < rows; ++row) m_keys.push_back(ReadRowKey(m_table, row));
+}
+
+NRowKey NDvxReader::KeyOf(int row) const {
+    return row >= 0 && row < static_cast<int>(m_keys.size()) ? m_keys[row] : ReadRowKey(m_table, row);
+}
+
 void NDvxReader::FixSurfaceCells() {
     static const NString kOne("1");
     const int rows = m_table.GetRowCount();
     for (int row = 0; row < rows; ++row) {
-        const NString& key = m_table.GetCell(row, kDvxCellKey);
-        if (KeyLetter(key) != 'O') continue;
-        if (KeyHasType(key, "WAL")) {
+        const NRowKey key = KeyOf(row);
+        if (key.letter != 'O') continue;
+        if (key.wall) {
             if (!m_table.HasCell(row, kObjectCellLast)) m_table.SetCell(row, kObjectCellLast, kOne);
-        } else if (KeyHasType(key, "WND")) {
+        } else if (key.window) {
             if (!m_table.HasCell(row, kObjectCellLast) ||
                 m_table.GetCell(row, kObjectCellLast).IsEqualText(kDvxUnusedCell))
                 m_table.SetCell(row, kObjectCellLast, kOne);
@@ -365,12 +408,11 @@ void NDvxReader::BuildNumberIndex() {
     const int rows = m_table.GetRowCount();
     int highest = 0;
     for (int row = 0; row < rows; ++row)
-        if (IsEntityLetter(KeyLetter(m_table.GetCell(row, kDvxCellKey))))
-            highest = std::max(highest, RowNumber(row));
+        if (IsEntityLetter(KeyOf(row).letter)) highest = std::max(highest, RowNumber(row));
     // Numbers were checked: 1 to kMaxNumber for entity rows.
     m_rowOfNumber.assign(highest + 1, -1);
     for (int row = 0; row < rows; ++row) {
-        const char letter = KeyLetter(m_table.GetCell(row, kDvxCellKey));
+        const char letter = KeyOf(row).letter;
         if (!IsEntityLetter(letter)) continue;
         int& slot = m_rowOfNumber[RowNumber(row)];
         // A number held twice is read from its first row only.
@@ -395,7 +437,7 @@ void NDvxReader::Append(NEntityData* entity) {
 bool NDvxReader::ReadMaterialsAndVariables() {
     const int rows = m_table.GetRowCount();
     for (int row = 0; row < rows; ++row) {
-        const char letter = KeyLetter(m_table.GetCell(row, kDvxCellKey));
+        const char letter = KeyOf(row).letter;
         NEntityData* entity = nullptr;
         switch (letter) {
             case 'I':
@@ -422,7 +464,7 @@ bool NDvxReader::ReadMaterialsAndVariables() {
 void NDvxReader::ReadVRows() {
     const int rows = m_table.GetRowCount();
     for (int row = 0; row < rows; ++row) {
-        if (KeyLetter(m_table.GetCell(row, kDvxCellKey)) != 'V' || !IsFirstRowOfItsNumber(row)) continue;
+        if (KeyOf(row).letter != 'V' || !IsFirstRowOfItsNumber(row)) continue;
         if (NEntityData* entity = m_model.ReadVRow(RowNumber(row), row)) Append(entity);
     }
 }
@@ -430,7 +472,7 @@ void NDvxReader::ReadVRows() {
 void NDvxReader::ReadPolygons() {
     const int rows = m_table.GetRowCount();
     for (int row = 0; row < rows; ++row) {
-        if (KeyLetter(m_table.GetCell(row, kDvxCellKey)) != 'P' || !IsFirstRowOfItsNumber(row)) continue;
+        if (KeyOf(row).letter != 'P' || !IsFirstRowOfItsNumber(row)) continue;
         auto* polygon = new NPolyData();
         polygon->SetRow(row);
         if (m_table.ReadEntityFromRow(RowNumber(row), polygon) < 0) {
@@ -448,10 +490,10 @@ void NDvxReader::ReadObjects() {
     const int rows = m_table.GetRowCount();
     for (int pass = 0; pass < 3; ++pass) {
         for (int row = 0; row < rows; ++row) {
-            const NString& key = m_table.GetCell(row, kDvxCellKey);
-            if (KeyLetter(key) != 'O' || !IsFirstRowOfItsNumber(row)) continue;
-            const bool surface = KeyHasClass(key, "SF");
-            const bool layer = KeyHasClass(key, "VL");
+            const NRowKey key = KeyOf(row);
+            if (key.letter != 'O' || !IsFirstRowOfItsNumber(row)) continue;
+            const bool surface = key.surface;
+            const bool layer = key.layer;
             if ((pass == 0 && surface) || (pass == 1 && layer) || (pass == 2 && !surface && !layer))
                 ReadObject(row);
         }
@@ -476,7 +518,7 @@ void NDvxReader::ReadChildren(NOTypData* object) {
     int number = object->GetFirstChildNumber();
     while (number > 0) {
         const int row = RowOfNumber(number);
-        if (row < 0 || KeyLetter(m_table.GetCell(row, kDvxCellKey)) != 'E') break;
+        if (row < 0 || KeyOf(row).letter != 'E') break;
         // A chain that comes back to an element, or runs into another object's
         // chain, would link one element twice: it ends there.
         if (!m_linkedElements.insert(number).second) {

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "base/NConsole.h"
 #include "model/NDvxFile.h"
@@ -61,15 +64,38 @@ bool NDvxFData::ReadFile(const NString& fileName) {
 int NDvxFData::WriteFile(const NString& fileName) {
     const int rows = GetRowCount();
     if (rows >= kMaxLines) return kTooManyLines;
+    // The text is checked while it is built, in one walk through the cells,
+    // and written only once every line has passed. It is held in blocks, so
+    // that no growing buffer is copied while the whole table is in memory.
+    constexpr size_t kBlock = 1 << 18;
+    std::vector<std::string> blocks(1);
+    blocks.back().reserve(kBlock);
     for (int row = 0; row < rows; ++row) {
         const NStringArray* cells = NTableFile::GetRow(row);
         const int count = cells->GetCount();
         if (count >= GetCellLimit()) return kTooManyCells;
-        int length = count > 0 ? count - 1 : 0;
-        for (int i = 0; i < count; ++i) length += cells->GetAt(i).GetLength();
-        if (length > kMaxLineLength) return kLineTooLong;
+        if (blocks.back().size() >= kBlock - kMaxLineLength / 8) {
+            blocks.emplace_back();
+            blocks.back().reserve(kBlock);
+        }
+        std::string& text = blocks.back();
+        const size_t start = text.size();
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) text.push_back('\t');
+            const NString& cell = cells->GetAt(i);
+            text.append(cell.GetText(), static_cast<size_t>(cell.GetLength()));
+        }
+        if (text.size() - start > static_cast<size_t>(kMaxLineLength)) return kLineTooLong;
+        text.append("\r\n");
     }
-    return WriteDataToFile(fileName, false);
+    if (fileName.IsEmpty()) return kEmptyName;
+    std::FILE* file = std::fopen(fileName.GetText(), "wb");
+    if (!file) return kFileError;
+    bool ok = true;
+    for (const std::string& text : blocks)
+        if (ok && std::fwrite(text.data(), 1, text.size(), file) != text.size()) ok = false;
+    if (std::fclose(file) != 0) ok = false;
+    return ok ? 0 : kFileError;
 }
 
 int NDvxFData::DefineRow(int number, int rowHint, const NString& name, const NString& key, int handle,
@@ -181,16 +207,19 @@ void NDvxFData::RemoveOrphanRows(int firstRow) {
     if (start >= rows) return;
 
     // Every owner handle named anywhere in the table keeps its group alive.
+    // The handles are taken in the same walk, for the compaction below.
     std::unordered_set<int> owned;
+    std::vector<int> handles(static_cast<size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         const int owner = CellInt(GetCellText(row, kDvxCellOwnerHandle));
         if (owner > 0) owned.insert(owner);
+        handles[row] = CellInt(GetCellText(row, kDvxCellHandle));
     }
 
     // Stable compaction: the kept rows close up in their order, then the tail goes.
     int kept = start;
     for (int row = start; row < rows; ++row) {
-        const int handle = CellInt(GetCellText(row, kDvxCellHandle));
+        const int handle = handles[row];
         if (handle >= 100 && owned.count(handle) == 0) continue;
         if (kept != row) NTableFile::SwapRows(kept, row);
         ++kept;

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Times whole Tessiv runs of two builds side by side on the same generated inputs.
 
-Usage: scripts/tessiv-timing.py BENCH_DIR WORK_DIR RUNS TESSIV_A [TESSIV_B]
+Usage: scripts/tessiv-timing.py [--codes=1,5] BENCH_DIR WORK_DIR RUNS TESSIV_A [TESSIV_B]
 BENCH_DIR holds the bench programs (they write the inputs), WORK_DIR is made
 anew. Runs are interleaved between the builds; the median wall and processor
 time of each case, its ratio between sizes, the speed-up of B over A and the
 peak memory of each build are printed. With two builds, the written files and
 the console text (less the elapsed times) must be byte-identical, or the
-script fails.
+script fails. --codes keeps the conversions of those codes only.
 """
 import os
 import re
@@ -28,10 +28,17 @@ CASES = [
 
 
 def main():
-    if len(sys.argv) not in (5, 6):
+    global CASES
+    args = sys.argv[1:]
+    if args and args[0].startswith("--codes="):
+        codes = args.pop(0)[len("--codes="):].split(",")
+        CASES = [case for case in CASES if case[0] in codes]
+        if not CASES:
+            sys.exit("no conversion of codes " + ",".join(codes))
+    if len(args) not in (4, 5):
         sys.exit(__doc__)
-    bench_dir, work, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
-    builds = sys.argv[4:]
+    bench_dir, work, runs = args[0], args[1], int(args[2])
+    builds = args[3:]
     top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/NConsole.h"
+#include "model/NBRepData.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "base/NArrays.h"
 #include "base/NList.h"
@@ -12,6 +13,8 @@
 #include "nfmt/NNeutFrmt.h"
 #include "geometry/NRL3D.h"
 #include "xml/NXMLArchive.h"
+
+class NBRepData;
 
 // The optional collector of the Zolt geometry readers: points and polygons for
 // a caller that shows the building.
@@ -177,6 +180,11 @@ public:
     NXMLNameMap NameMap;
 
 private:
+    // The model FixWrittenFile read back and wrote; it stays until the next
+    // import or the converter's end, so that a run which leaves its converter
+    // to the system ends without deleting it entity by entity.
+    std::unique_ptr<NBRepData> m_writtenModel;
+
     int DefineTypeList(int which);
     void AddXMLOpening(NXMLNode* parent, const char* name, const NStringArray& keys,
                        const NStringArray& values, const NPointList& vertices);

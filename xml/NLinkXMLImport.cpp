@@ -1,6 +1,7 @@
 // The NBDM import driver: reads and checks the NBDM document, imports it into
 // neutral-format commands, lets the neutral-format pipeline write the Dorvex
 // file, then re-reads that file to tidy its names and set the run settings.
+#include <memory>
 #include <string>
 
 #include "converter/NNFmtData.h"
@@ -128,6 +129,10 @@ int NLinkXML::ReadAndCheckNBDM(const NString& directory, const NString& input, N
 
 int NLinkXML::ImportNBDMCore(const NString& directory, NPolyMesh3D* geometry) {
     ResetData();
+    // The boundary volumes and wall rooms of a previous document would stand
+    // for volumes this one never defines.
+    NameMap.RemoveAll();
+    ClearWallRoomLists();
 
     ReadDefaultDataFile(directory);
     if (platform::FileExists(std::string(directory.GetText()) + kLibraryFile)) {
@@ -167,7 +172,10 @@ int NLinkXML::ImportNBDMCore(const NString& directory, NPolyMesh3D* geometry) {
 }
 
 int NLinkXML::FixWrittenFile(const NString& output) {
-    NBRepData model;
+    // The previous model goes first: two never stand side by side.
+    m_writtenModel.reset();
+    m_writtenModel = std::make_unique<NBRepData>();
+    NBRepData& model = *m_writtenModel;
 
     NString readerText;
     const int code = model.ReadDataFromFile(output, readerText);

@@ -48,6 +48,54 @@ bool SkipNothing(const NXMLNode*) {
     return false;
 }
 
+// Trims the names and values of the elements as NXMLNode::TrimTexts does (an
+// element below a node that is no element keeps its blanks), then marks the
+// blanks of every Name value: one walk through the document instead of two, a
+// node trimmed just before its own mark.
+void TrimAndMarkNames(NXMLNode* root) {
+    auto trim = [](NXMLNode* node) {
+        node->GetName().TrimSpaces();
+        node->GetValue().TrimSpaces();
+    };
+    auto mark = [](NXMLNode* node) {
+        if (!IsNamed(node, "Name")) return;
+        NString name = node->GetValue();
+        name.RemoveAccents();
+        name.ReplaceChar(' ', kBlankMark);
+        node->SetValue(name);
+    };
+    struct Frame {
+        NXMLNode* node;
+        int next;
+        bool trimmed;
+    };
+    const bool rootTrimmed = root->IsElement();
+    if (rootTrimmed) trim(root);
+    mark(root);
+    std::vector<Frame> stack{{root, 0, rootTrimmed}};
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next >= top.node->GetChildCount()) {
+            stack.pop_back();
+            continue;
+        }
+        NXMLNode* child = top.node->GetChild(top.next++);
+        const bool trimmed = top.trimmed && child->IsElement();
+        if (trimmed) trim(child);
+        mark(child);
+        stack.push_back({child, 0, trimmed});
+    }
+}
+
+void PrepareRoomName(NXMLNode* room) {
+    // The ID prefix is cut from every name of the written file first, then the
+    // room's "ROOM" mark.
+    NXMLNode* nameNode = room->FindChild(NString("Name"));
+    if (nameNode)
+        nameNode->SetValue(NLinkXML::ConvertIDName(NLinkXML::ConvertRoomName(nameNode->GetValue(), 1),
+                                                   room->GetChildValue(NString("ID")), 1));
+}
+
 // The container of the named layers: type sections and zones are not looked into.
 NXMLNode* FindLayersContainer(NXMLNode* root) {
     NXMLNode* found = nullptr;
@@ -99,16 +147,7 @@ int NLinkXML::PrepareNBDMDocument() {
 
     // Names trimmed before their blanks are marked, so that no mark stands at
     // either end.
-    root->TrimTexts();
-    WalkTree(root, SkipNothing, [](NXMLNode* node) {
-        if (IsNamed(node, "Name")) {
-            NString name = node->GetValue();
-            name.RemoveAccents();
-            name.ReplaceChar(' ', kBlankMark);
-            node->SetValue(name);
-        }
-        return true;
-    });
+    TrimAndMarkNames(root);
 
     if (NXMLNode* layers = FindLayersContainer(root)) {
         for (int i = 0, n = layers->GetChildCount(); i < n; ++i) {
@@ -135,31 +174,25 @@ int NLinkXML::PrepareNBDMDocument() {
         if (code != 0) return code;
     }
 
-    WalkTree(root, IsTypeSection, [](NXMLNode* node) {
+    // Zones and rooms, then walls and their openings, in one walk: each step
+    // changes the values of its own element's children only. Without a Zones
+    // element the walls keep their names and the document is refused.
+    const bool hasZones = FindNodeByName(root, NString("Zones")) != nullptr;
+    WalkTree(root, IsTypeSection, [hasZones](NXMLNode* node) {
         if (IsNamed(node, "Zone")) {
             PrefixNameWithID(node);
         } else if (IsNamed(node, "Room")) {
-            // The ID prefix is cut from every name of the written file first,
-            // then the room's "ROOM" mark.
-            NXMLNode* nameNode = node->FindChild(NString("Name"));
-            if (nameNode)
-                nameNode->SetValue(ConvertIDName(ConvertRoomName(nameNode->GetValue(), 1),
-                                                 node->GetChildValue(NString("ID")), 1));
+            PrepareRoomName(node);
+        } else if (hasZones && IsNamed(node, "Wall")) {
+            PrefixNameWithID(node);
+            PrepareOpeningNames(node);
         }
         return true;
     });
-
-    if (!FindNodeByName(root, NString("Zones"))) {
+    if (!hasZones) {
         AddError(kFailure, NString("NULL Pointer for GetNodeByClass(Zones) in NLinkXML::CorrectObjectType"));
         return kFailure;
     }
-
-    WalkTree(root, IsTypeSection, [](NXMLNode* node) {
-        if (!IsNamed(node, "Wall")) return true;
-        PrefixNameWithID(node);
-        PrepareOpeningNames(node);
-        return true;
-    });
     return 0;
 }
 

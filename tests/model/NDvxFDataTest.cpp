@@ -89,6 +89,23 @@ TEST(NDvxFDataWrite, RefusesTablesTheReaderCouldNotReadBack) {
     EXPECT_EQ(tall.WriteFile(out.c_str()), NTableFile::kTooManyLines);
     EXPECT_TRUE(ReadBytes(out).empty());
 
+    // A line counts its tabs; the longest one the reader takes is written, one
+    // character more refuses the whole table, its earlier rows included.
+    NDvxFData longest = NumberedTable(3, 1);
+    const int last = longest.GetCellCount(2);
+    int others = last;  // the tabs, the new last cell's included
+    for (int c = 0; c < last; ++c) others += longest.GetCell(2, c).GetLength();
+    const int text = NTableFile::kMaxLineLength - others;
+    longest.SetCell(2, last, NString(std::string(static_cast<size_t>(text), 'a').c_str()));
+    ASSERT_EQ(longest.WriteFile(out.c_str()), 0);
+    NDvxFData reread;
+    ASSERT_EQ(reread.ReadDataFromFile(out.c_str()), 0);
+    EXPECT_EQ(reread.GetCell(2, last).GetLength(), text);
+    std::remove(out.c_str());
+    longest.AppendToCell(2, last, "a");
+    EXPECT_EQ(longest.WriteFile(out.c_str()), NTableFile::kLineTooLong);
+    EXPECT_TRUE(ReadBytes(out).empty());
+
     EXPECT_NE(NumberedTable(2, 1).WriteFile("/no/such/directory/rows.txt"), 0);
 }
 

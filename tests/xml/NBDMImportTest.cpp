@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "base/NTableFile.h"
@@ -55,6 +57,11 @@ private:
     NTableFile m_table;
     int m_read = -1;
 };
+
+std::string FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // Each conversion runs in a working folder holding the default data, as Tessiv does.
 class NBDMImport : public NDataFolderTest {
@@ -118,6 +125,23 @@ TEST_F(NBDMImport, DoorsLeftOutWhenTheOptionIsOff) {
     ASSERT_TRUE(rows.IsRead());
     EXPECT_LT(rows.Find("OSFWAL", "Entrance"), 0);
     EXPECT_GE(rows.Find("OSFWAL", "West wall"), 0);
+}
+
+// One converter, several documents in turn: nothing of a previous import (its
+// boundary volumes, its written model) may reach the next one. The generated
+// names are numbered per run; each conversion starts them again, as Tessiv's
+// entry point does.
+TEST_F(NBDMImport, EveryImportOfOneConverterStartsAfresh) {
+    const fs::path house = kRepository / "examples" / "nbdm_two_zones" / "house.xml";
+    NNeutFrmt::ResetNameCounter();
+    ASSERT_EQ(Convert(house, "first.dvx"), 0);
+    const std::string first = FileBytes(m_output);
+    ASSERT_FALSE(first.empty());
+    NNeutFrmt::ResetNameCounter();
+    ASSERT_EQ(Convert(kFixtures / "wall_with_geometry.xml", "other.dvx"), 0);
+    NNeutFrmt::ResetNameCounter();
+    ASSERT_EQ(Convert(house, "again.dvx"), 0);
+    EXPECT_EQ(FileBytes(m_output), first);
 }
 
 TEST_F(NBDMImport, PolygonsOnlyInMrvOutputs) {
