@@ -301,6 +301,50 @@ TEST(WallDrawing, ThreeLayerRectanglesWithMinimumShare) {
     EXPECT_EQ(NMaterialLayer().GetReference(), nullptr);
 }
 
+TEST(WallDrawing, ChosenLayersAndNamesThatDoNotFit) {
+    CWallDrawing wall;
+    // Names and colours come from the layers; a thickness below zero, or a wall of none at
+    // all, does not divide by zero.
+    const struct {
+        std::array<float, 3> thickness;
+        int rights[3];
+    } cases[] = {
+        {{200, 50, 10}, {684, 823, 873}},
+        {{100, 100, 100}, {375, 625, 875}},
+        {{100, -5, 100}, {474, 524, 873}},
+        {{0, 0, 0}, {375, 625, 875}},
+    };
+    for (const auto& c : cases) {
+        std::array<NDrawnLayer, 3> layers;
+        for (size_t i = 0; i < 3; ++i)
+            layers[i] = {c.thickness[i], NString(i == 2 ? "Pl\xE2tre" : "B\xE9ton"), static_cast<unsigned>(0x10 + i)};
+        wall.SetLayers(layers);
+        wall.Rebuild();
+        const auto rects = ShapesOf<NShpRectangle>(wall);
+        ASSERT_EQ(rects.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(rects[i]->rect.right, c.rights[i]) << c.thickness[0] << " " << i;
+            EXPECT_STREQ(rects[i]->text.GetText(), layers[i].name.GetText());
+            EXPECT_EQ(rects[i]->GetBrush()->colour, layers[i].colour);
+        }
+    }
+    // 6 pixels a character and 4 of frame: at 0.2 pixel a unit, the first layer (111 pixels)
+    // holds "Plâtre" (40 pixels), the second (27 pixels) does not.
+    wall.SetLayers({NDrawnLayer{200, NString("Pl\xE2tre"), 0}, NDrawnLayer{50, NString("Pl\xE2tre"), 0},
+                    NDrawnLayer{10, NString("Pl\xE2tre"), 0}});
+    wall.Rebuild();
+    wall.SetViewportExtent(200, -200);
+    NRecordingPainter p;
+    wall.FitLayerTexts(p);
+    const auto rects = ShapesOf<NShpRectangle>(wall);
+    EXPECT_FALSE(rects[0]->verticalText);
+    EXPECT_TRUE(rects[1]->verticalText);
+    EXPECT_TRUE(rects[2]->verticalText);
+    wall.SetViewportExtent(2000, -2000);
+    wall.FitLayerTexts(p);
+    EXPECT_FALSE(rects[2]->verticalText) << "wide enough again";
+}
+
 TEST(Curve, ValuesMapThroughTheCurveWindowAndViewport) {
     NShpPolyLine curve;
     EXPECT_EQ(curve.CurveMapping().GetMode(), 1002);
