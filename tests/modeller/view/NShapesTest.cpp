@@ -329,7 +329,7 @@ TEST(WallDrawing, ChosenLayersAndNamesThatDoNotFit) {
         }
     }
     // 6 pixels a character and 4 of frame: at 0.2 pixel a unit, the first layer (111 pixels)
-    // holds "Plâtre" (40 pixels), the second (27 pixels) does not.
+    // holds the name (40 pixels), the second (27 pixels) does not.
     wall.SetLayers({NDrawnLayer{200, NString("Pl\xE2tre"), 0}, NDrawnLayer{50, NString("Pl\xE2tre"), 0},
                     NDrawnLayer{10, NString("Pl\xE2tre"), 0}});
     wall.Rebuild();
