@@ -10,6 +10,15 @@ class NFloatVector;
 void SetAxisTexts(NAxisDrawing& axis, const char* start, const char* middle, const char* end,
                   const char* title);
 
+// The title of a vertical axis (axis 2) drawn by the caller instead of the chart, in the
+// margin left of the axis's ticks, so that it neither runs into the ticks nor leaves the
+// picture: across, at the row the axis gives it, in the painter's font or the largest smaller
+// one down to the smallest that fits; else downwards along the margin when the plot is tall
+// enough for one character a line; else across in the smallest font. Called after the chart
+// is drawn with an empty title shape; it leaves the shape empty and the font it chose.
+void DrawVerticalAxisTitle(platform::ui::NPainter& painter, CChart& chart, const char* title);
+constexpr int kSmallestTitleFont = 6;
+
 // "%.1f", or "%.0f" when whole is set.
 NString ChartNumber(double value, bool whole = false);
 

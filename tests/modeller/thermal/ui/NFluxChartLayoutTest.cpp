@@ -1,9 +1,14 @@
-// The flux charts' value range and panel layout.
+// The flux charts' value range, panel layout and value axis title.
+#include "modeller/thermal/ui/NChartTexts.h"
 #include "modeller/thermal/ui/NFluxChart.h"
 #include "modeller/thermal/ui/NWallCalculation.h"
+#include "modeller/view/NShapes.h"
+#include "platform/ui/NUiPainter.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,3 +53,47 @@ TEST(FluxChart, PanelsBelowTheLegendBand) {
 }
 
 }  // namespace
+
+namespace {
+
+int CountPrefix(const std::vector<std::string>& calls, const std::string& prefix) {
+    int n = 0;
+    for (const std::string& c : calls) n += c.rfind(prefix, 0) == 0;
+    return n;
+}
+
+}  // namespace
+
+TEST(FluxChart, ValueAxisTitleStaysLeftOfTheTicks) {
+    // The recording painter measures 6 pixels a character whatever the font: "Dens. flux" is
+    // 60 pixels wide; the chart is 1000 units each way.
+    const struct {
+        int width, height;
+        int textCalls;   // one across, one a character downwards
+        int fontCalls;   // the smaller fonts tried
+        bool across;
+    } cases[] = {
+        {2000, 600, 1, 0, true},   // margin of 274 pixels
+        {200, 2000, 10, 2, false}, // margin of 25 pixels, plot 1514 high
+        {200, 50, 1, 2, true},     // and a plot too low for a character a line
+    };
+    for (const auto& c : cases) {
+        CChart chart(NViewMapping::kCurveFrame, 1000, 1000, true, true);
+        chart.ViewMapping().SetViewportOrigin(0, 0);
+        chart.SetViewportExtent(c.width, -c.height);
+        platform::ui::NRecordingPainter p;
+        DrawVerticalAxisTitle(p, chart, "Dens. flux");
+        EXPECT_TRUE(chart.Axis(2).GetTitleShape()->text.IsEmpty()) << "the chart draws no title of its own";
+        EXPECT_EQ(CountPrefix(p.Calls(), "text in "), c.textCalls) << c.width << "x" << c.height;
+        EXPECT_EQ(CountPrefix(p.Calls(), "font "), c.fontCalls) << c.width << "x" << c.height;
+        const float tickLeft = chart.CurrentMapping().ToDeviceCoord(0, 153 - 15);
+        for (const std::string& call : p.Calls()) {
+            if (call.rfind("text in ", 0) != 0) continue;
+            int left = 0, top = 0;
+            ASSERT_EQ(std::sscanf(call.c_str(), "text in %d %d", &left, &top), 2) << call;
+            EXPECT_EQ(left, 2) << call;
+            if (c.across) EXPECT_NE(call.find(" left centre Dens. flux"), std::string::npos) << call;
+            if (c.across && c.width == 2000) EXPECT_LT(left + 60, tickLeft);
+        }
+    }
+}
