@@ -542,7 +542,9 @@ bool NWallCalcDialog::InitialiseCalculation() {
     char total[32];
     std::snprintf(total, sizeof total, "%.0f", m_calculation.GetThickness() * 1000);
     m_wall.SetLabel(0, NString(total));
-    m_profileChart.Clear();
+    float thicknesses[3];
+    for (int i = 0; i < 3; ++i) thicknesses[i] = layers[static_cast<size_t>(i)].thickness;
+    m_profileChart.Clear(thicknesses);
     RefreshValues();
     if (result == kWallStepAborted)
         platform::ui::ShowMessageBox(this, m_messages.GetMessageText(NString(kAbnormalStopKey)).GetText(),

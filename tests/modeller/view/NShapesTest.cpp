@@ -249,6 +249,21 @@ TEST(Chart, FrameAxesCurvesAndHitOrder) {
     ASSERT_EQ(layers.size(), 3u);
     EXPECT_EQ(layers[0]->from.x, 153 + 786 * 200 / 260);
     EXPECT_EQ(layers[2]->from.x, 939);
+    // The boundaries of a given wall; one of no thickness keeps the fixed layers.
+    const struct {
+        float thickness[3];
+        int boundaries[3];
+    } walls[] = {
+        {{200, 50, 150}, {153 + 786 * 200 / 400, 153 + 786 * 250 / 400, 939}},
+        {{100, -1, 100}, {153 + 786 / 2, 153 + 786 / 2, 939}},
+        {{0, 0, 0}, {153 + 786 * 200 / 260, 153 + 786 * 250 / 260, 939}},
+    };
+    for (const auto& w : walls) {
+        chart.Clear(w.thickness);
+        const auto lines = ShapesOf<NShpLine>(chart.Inner());
+        ASSERT_EQ(lines.size(), 3u);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i]->from.x, w.boundaries[i]) << w.thickness[0] << " " << i;
+    }
 
     // An axis text over a chart rectangle at the same place wins.
     NShpText* endLabel = chart.Axis(0).GetEndLabel();
