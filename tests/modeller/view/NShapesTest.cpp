@@ -132,6 +132,18 @@ TEST(Shapes, FramedRectangleWithTextFramesTheTextOnly) {
     r.Draw(vertical, m);
     EXPECT_EQ(Count(vertical.Calls(), "rectangle "), 1);
     EXPECT_EQ(Count(vertical.Calls(), "text in "), 2) << "one character per line";
+
+    // A coloured text leaves black text for the shapes drawn after it.
+    NShpText t;
+    t.SetColour(0x808080);
+    t.text = "x";
+    NRecordingPainter after;
+    t.Draw(after, m);
+    r.Draw(after, m);
+    const auto last = std::find(after.Calls().rbegin(), after.Calls().rend(), "text colour 000000");
+    const auto grey = std::find(after.Calls().rbegin(), after.Calls().rend(), "text colour 808080");
+    ASSERT_NE(last, after.Calls().rend());
+    EXPECT_LT(last - after.Calls().rbegin(), grey - after.Calls().rbegin()) << "black after the grey";
 }
 
 TEST(Shapes, OnlyRectanglesAndTextsAreHit) {
