@@ -5,8 +5,10 @@
 #include "modeller/view/NShapes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 void SetAxisTexts(NAxisDrawing& axis, const char* start, const char* middle, const char* end,
                   const char* title) {
@@ -64,6 +66,63 @@ void DrawVerticalAxisTitle(platform::ui::NPainter& painter, CChart& chart, const
     }
     painter.DrawAlignedText({left, row - size.height / 2 - 1, std::max(right, left + size.width), row + size.height / 2 + 1},
                             text, platform::ui::NHorizontalAlign::Left, platform::ui::NVerticalAlign::Centre);
+}
+
+namespace {
+
+// How far a span must move to lie inside 0..limit (its start kept inside when it is longer).
+int ShiftInside(int start, int end, int limit) {
+    if (end > limit) return std::max(limit - end, -start);
+    return start < 0 ? -start : 0;
+}
+
+// Where an aligned text of that length starts in a span: 0 start, 2 end, 6 centred.
+int AlignedStart(int from, int to, int length, int code) {
+    if (code == 2) return to - length;
+    if (code == 6) return (from + to - length) / 2;
+    return from;
+}
+
+}  // namespace
+
+void DrawChartInside(platform::ui::NPainter& painter, CChart& chart, int width, int height) {
+    const NViewMapping& mapping = chart.CurrentMapping();
+    struct NMoved {
+        NShpText* text;
+        platform::ui::NRect rect;
+    };
+    std::vector<NMoved> moved;
+    for (int a : {0, 2}) {
+        NAxisDrawing& axis = chart.Axis(a);
+        for (int i = 0; i < axis.GetShapeCount(); ++i) {
+            auto* text = dynamic_cast<NShpText*>(axis.GetShape(i));
+            if (!text || text->text.IsEmpty()) continue;
+            const platform::ui::NRect r = mapping.ToDeviceRect(text->rect);
+            const int left = std::min(r.left, r.right);
+            const int right = std::max(r.left, r.right);
+            const int top = std::min(r.top, r.bottom);
+            const int bottom = std::max(r.top, r.bottom);
+            const platform::ui::NSize size = painter.MeasureText(text->text.GetText());
+            const int x = AlignedStart(left, right, size.width, text->horizontalAlign);
+            const int y = AlignedStart(top, bottom, size.height, text->verticalAlign);
+            const int dx = ShiftInside(x, x + size.width, width);
+            const int dy = ShiftInside(y, y + size.height, height);
+            if (dx == 0 && dy == 0) continue;
+            moved.push_back({text, text->rect});
+            // The world offsets of those device offsets, rounded away from zero so that the
+            // text moves at least as far as needed.
+            auto world = [&](int axisIndex, int from, int by) {
+                const float d = mapping.ToWorldCoord(axisIndex, static_cast<float>(from + by)) -
+                                mapping.ToWorldCoord(axisIndex, static_cast<float>(from));
+                return static_cast<int>(d < 0 ? std::floor(d) : std::ceil(d));
+            };
+            const int wx = dx ? world(0, left, dx) : 0;
+            const int wy = dy ? world(1, top, dy) : 0;
+            text->rect = {text->rect.left + wx, text->rect.top + wy, text->rect.right + wx, text->rect.bottom + wy};
+        }
+    }
+    chart.Draw(painter);
+    for (const NMoved& m : moved) m.text->rect = m.rect;
 }
 
 NString ChartNumber(double value, bool whole) {

@@ -19,6 +19,11 @@ void SetAxisTexts(NAxisDrawing& axis, const char* start, const char* middle, con
 void DrawVerticalAxisTitle(platform::ui::NPainter& painter, CChart& chart, const char* title);
 constexpr int kSmallestTitleFont = 6;
 
+// Draws the chart with the texts of its drawn axes (0 and 2) moved, for this drawing only, so
+// that each text lies inside the picture of that size as far as it fits: a small picture
+// leaves too little margin for the texts standing at the ends of the axes.
+void DrawChartInside(platform::ui::NPainter& painter, CChart& chart, int width, int height);
+
 // "%.1f", or "%.0f" when whole is set.
 NString ChartNumber(double value, bool whole = false);
 

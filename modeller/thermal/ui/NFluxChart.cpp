@@ -100,7 +100,7 @@ void NFluxPanel::Draw(NPainter& painter, const NRect& panel, const NWallSeries& 
         memory.SetPen({platform::ui::NPenStyle::Null, 0, 0});
         memory.SetBrush(NBrush::Solid(kFluxPanelColour));
         memory.Rectangle({0, 0, pw + 1, ph + 1});
-        m_chart.Draw(memory);
+        DrawChartInside(memory, m_chart, pw, ph);
         DrawVerticalAxisTitle(memory, m_chart, kValueAxisTitle);
     }
     painter.DrawBitmap(panel.left, panel.top, *m_bitmap);

@@ -1,4 +1,4 @@
-// The flux charts' value range, panel layout and value axis title.
+// The flux charts' value range, panel layout, value axis title and axis texts in small panels.
 #include "modeller/thermal/ui/NChartTexts.h"
 #include "modeller/thermal/ui/NFluxChart.h"
 #include "modeller/thermal/ui/NWallCalculation.h"
@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,5 +96,43 @@ TEST(FluxChart, ValueAxisTitleStaysLeftOfTheTicks) {
             if (c.across) EXPECT_NE(call.find(" left centre Dens. flux"), std::string::npos) << call;
             if (c.across && c.width == 2000) EXPECT_LT(left + 60, tickLeft);
         }
+    }
+}
+
+namespace {
+
+// The texts a recording lays out of the picture: 6 pixels a character, 8 high.
+int TextsOutside(const std::vector<std::string>& calls, int width, int height) {
+    int outside = 0;
+    for (const std::string& call : calls) {
+        int l = 0, t = 0, r = 0, b = 0;
+        char h[16] = {}, v[16] = {};
+        int used = 0;
+        if (std::sscanf(call.c_str(), "text in %d %d %d %d %15s %15s %n", &l, &t, &r, &b, h, v, &used) < 6) continue;
+        const int w = 6 * static_cast<int>(call.size() - static_cast<size_t>(used));
+        const int x = std::string(h) == "right" ? r - w : std::string(h) == "centre" ? (l + r - w) / 2 : l;
+        const int y = std::string(v) == "bottom" ? b - 8 : std::string(v) == "centre" ? (t + b - 8) / 2 : t;
+        outside += x < 0 || x + w > width || y < 0 || y + 8 > height;
+    }
+    return outside;
+}
+
+}  // namespace
+
+TEST(FluxChart, AxisTextsKeptInsideASmallPanel) {
+    for (const auto& size : {std::pair{330, 60}, std::pair{330, 87}, std::pair{250, 170}, std::pair{1000, 1000}}) {
+        CChart chart(NViewMapping::kCurveFrame, 1000, 1000, true, true);
+        chart.ViewMapping().SetViewportOrigin(0, 0);
+        chart.SetViewportExtent(size.first, -size.second);
+        SetAxisTexts(chart.Axis(2), "-63", "-13", "37", "");
+        SetAxisTexts(chart.Axis(0), "0", "84", "168", "Temps (h)");
+        const platform::ui::NRect before = chart.Axis(2).GetEndLabel()->rect;
+        platform::ui::NRecordingPainter plain;
+        chart.Draw(plain);
+        platform::ui::NRecordingPainter inside;
+        DrawChartInside(inside, chart, size.first, size.second);
+        EXPECT_EQ(TextsOutside(inside.Calls(), size.first, size.second), 0) << size.first << "x" << size.second;
+        EXPECT_EQ(chart.Axis(2).GetEndLabel()->rect, before) << "moved for the drawing only";
+        if (size.second == 60) EXPECT_GT(TextsOutside(plain.Calls(), size.first, size.second), 0) << "the fault shown";
     }
 }
