@@ -57,15 +57,17 @@ void DrawVerticalAxisTitle(platform::ui::NPainter& painter, CChart& chart, const
         if (pitch >= glyph.height) {
             for (size_t i = 0; i < text.size(); ++i) {
                 const int y = top + pitch * static_cast<int>(i);
-                painter.DrawAlignedText({left, y - glyph.height / 2, left + glyph.width, y + glyph.height / 2 + 1},
-                                        text.substr(i, 1), platform::ui::NHorizontalAlign::Centre,
-                                        platform::ui::NVerticalAlign::Centre);
+                painter.DrawAlignedText(
+                    {left, y - glyph.height / 2, left + glyph.width, y + glyph.height / 2 + 1},
+                    text.substr(i, 1), platform::ui::NHorizontalAlign::Centre,
+                    platform::ui::NVerticalAlign::Centre);
             }
             return;
         }
     }
-    painter.DrawAlignedText({left, row - size.height / 2 - 1, std::max(right, left + size.width), row + size.height / 2 + 1},
-                            text, platform::ui::NHorizontalAlign::Left, platform::ui::NVerticalAlign::Centre);
+    painter.DrawAlignedText(
+        {left, row - size.height / 2 - 1, std::max(right, left + size.width), row + size.height / 2 + 1},
+        text, platform::ui::NHorizontalAlign::Left, platform::ui::NVerticalAlign::Centre);
 }
 
 namespace {
@@ -118,7 +120,8 @@ void DrawChartInside(platform::ui::NPainter& painter, CChart& chart, int width, 
             };
             const int wx = dx ? world(0, left, dx) : 0;
             const int wy = dy ? world(1, top, dy) : 0;
-            text->rect = {text->rect.left + wx, text->rect.top + wy, text->rect.right + wx, text->rect.bottom + wy};
+            text->rect = {text->rect.left + wx, text->rect.top + wy, text->rect.right + wx,
+                          text->rect.bottom + wy};
         }
     }
     chart.Draw(painter);

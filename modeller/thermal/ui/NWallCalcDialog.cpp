@@ -173,12 +173,13 @@ constexpr const char* kDefaultThicknesses[] = {"200", "50", "10"};
 // The fields' yellow, under the text of the combo boxes' fields; the tool's brushes in
 // order: the fields' yellow, grey and the lists' light yellow.
 constexpr platform::ui::NColourRef kFieldColour = platform::ui::MakeColourRef(255, 255, 0);
-constexpr platform::ui::NColourRef kBrushColours[3] = {kFieldColour, platform::ui::MakeColourRef(168, 168, 168),
-                                                       platform::ui::MakeColourRef(240, 240, 100)};
+constexpr platform::ui::NColourRef kBrushColours[3] = {
+    kFieldColour, platform::ui::MakeColourRef(168, 168, 168), platform::ui::MakeColourRef(240, 240, 100)};
 constexpr int kFieldBrush = 0;
 constexpr int kListBrush = 2;
 constexpr int kColouredCombos[] = {NWallCalcDialog::kLayerMaterials[0], NWallCalcDialog::kLayerMaterials[1],
-                                   NWallCalcDialog::kLayerMaterials[2], NWallCalcDialog::kProfileChoice, kTiltChoice};
+                                   NWallCalcDialog::kLayerMaterials[2], NWallCalcDialog::kProfileChoice,
+                                   kTiltChoice};
 
 // Curve colours of the profile chart: the current profile, then the two day snapshots.
 constexpr platform::ui::NColourRef kProfileColour = 0x0000C0;

@@ -274,7 +274,8 @@ TEST(Chart, FrameAxesCurvesAndHitOrder) {
         chart.Clear(w.thickness);
         const auto lines = ShapesOf<NShpLine>(chart.Inner());
         ASSERT_EQ(lines.size(), 3u);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i]->from.x, w.boundaries[i]) << w.thickness[0] << " " << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(lines[i]->from.x, w.boundaries[i]) << w.thickness[0] << " " << i;
     }
 
     // An axis text over a chart rectangle at the same place wins.
@@ -344,7 +345,8 @@ TEST(WallDrawing, ChosenLayersAndNamesThatDoNotFit) {
     for (const auto& c : cases) {
         std::array<NDrawnLayer, 3> layers;
         for (size_t i = 0; i < 3; ++i)
-            layers[i] = {c.thickness[i], NString(i == 2 ? "Pl\xE2tre" : "B\xE9ton"), static_cast<unsigned>(0x10 + i)};
+            layers[i] = {c.thickness[i], NString(i == 2 ? "Pl\xE2tre" : "B\xE9ton"),
+                         static_cast<unsigned>(0x10 + i)};
         wall.SetLayers(layers);
         wall.Rebuild();
         const auto rects = ShapesOf<NShpRectangle>(wall);

@@ -70,13 +70,13 @@ TEST(FluxChart, ValueAxisTitleStaysLeftOfTheTicks) {
     // 60 pixels wide; the chart is 1000 units each way.
     const struct {
         int width, height;
-        int textCalls;   // one across, one a character downwards
-        int fontCalls;   // the smaller fonts tried
+        int textCalls;  // one across, one a character downwards
+        int fontCalls;  // the smaller fonts tried
         bool across;
     } cases[] = {
-        {2000, 600, 1, 0, true},   // margin of 274 pixels
-        {200, 2000, 10, 2, false}, // margin of 25 pixels, plot 1514 high
-        {200, 50, 1, 2, true},     // and a plot too low for a character a line
+        {2000, 600, 1, 0, true},    // margin of 274 pixels
+        {200, 2000, 10, 2, false},  // margin of 25 pixels, plot 1514 high
+        {200, 50, 1, 2, true},      // and a plot too low for a character a line
     };
     for (const auto& c : cases) {
         CChart chart(NViewMapping::kCurveFrame, 1000, 1000, true, true);
@@ -108,7 +108,8 @@ int TextsOutside(const std::vector<std::string>& calls, int width, int height) {
         int l = 0, t = 0, r = 0, b = 0;
         char h[16] = {}, v[16] = {};
         int used = 0;
-        if (std::sscanf(call.c_str(), "text in %d %d %d %d %15s %15s %n", &l, &t, &r, &b, h, v, &used) < 6) continue;
+        if (std::sscanf(call.c_str(), "text in %d %d %d %d %15s %15s %n", &l, &t, &r, &b, h, v, &used) < 6)
+            continue;
         const int w = 6 * static_cast<int>(call.size() - static_cast<size_t>(used));
         const int x = std::string(h) == "right" ? r - w : std::string(h) == "centre" ? (l + r - w) / 2 : l;
         const int y = std::string(v) == "bottom" ? b - 8 : std::string(v) == "centre" ? (t + b - 8) / 2 : t;
@@ -120,7 +121,8 @@ int TextsOutside(const std::vector<std::string>& calls, int width, int height) {
 }  // namespace
 
 TEST(FluxChart, AxisTextsKeptInsideASmallPanel) {
-    for (const auto& size : {std::pair{330, 60}, std::pair{330, 87}, std::pair{250, 170}, std::pair{1000, 1000}}) {
+    for (const auto& size :
+         {std::pair{330, 60}, std::pair{330, 87}, std::pair{250, 170}, std::pair{1000, 1000}}) {
         CChart chart(NViewMapping::kCurveFrame, 1000, 1000, true, true);
         chart.ViewMapping().SetViewportOrigin(0, 0);
         chart.SetViewportExtent(size.first, -size.second);
@@ -131,8 +133,10 @@ TEST(FluxChart, AxisTextsKeptInsideASmallPanel) {
         chart.Draw(plain);
         platform::ui::NRecordingPainter inside;
         DrawChartInside(inside, chart, size.first, size.second);
-        EXPECT_EQ(TextsOutside(inside.Calls(), size.first, size.second), 0) << size.first << "x" << size.second;
+        EXPECT_EQ(TextsOutside(inside.Calls(), size.first, size.second), 0)
+            << size.first << "x" << size.second;
         EXPECT_EQ(chart.Axis(2).GetEndLabel()->rect, before) << "moved for the drawing only";
-        if (size.second == 60) EXPECT_GT(TextsOutside(plain.Calls(), size.first, size.second), 0) << "the fault shown";
+        if (size.second == 60)
+            EXPECT_GT(TextsOutside(plain.Calls(), size.first, size.second), 0) << "the fault shown";
     }
 }

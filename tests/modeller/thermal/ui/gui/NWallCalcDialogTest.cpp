@@ -225,7 +225,8 @@ TEST_F(WallCalcDialogTest, RefusedWallStaysIdle) {
 std::vector<const NShpRectangle*> WallLayers(const CWallDrawing& wall) {
     std::vector<const NShpRectangle*> layers;
     for (int i = wall.GetShapeCount() - 1; i >= 0; --i)
-        if (const auto* r = dynamic_cast<const NShpRectangle*>(wall.GetShape(i)); r && r->frame) layers.push_back(r);
+        if (const auto* r = dynamic_cast<const NShpRectangle*>(wall.GetShape(i)); r && r->frame)
+            layers.push_back(r);
     return layers;
 }
 
