@@ -4,6 +4,8 @@
 
 #include "modeller/view/NShapes.h"
 
+#include <cmath>
+
 using platform::ui::NPainter;
 using platform::ui::NPoint;
 using platform::ui::NRect;
@@ -172,6 +174,26 @@ void CChart::Clear() {
     for (int thickness : kLayerThicknesses) {
         cumulative += thickness;
         AddVerticalLine(m_frameTopLeft.x + frameWidth * cumulative / total, 0);
+    }
+}
+
+void CChart::Clear(const float (&thicknesses)[3]) {
+    double layers[3];
+    double total = 0;
+    for (int i = 0; i < 3; ++i) {
+        layers[i] = std::isfinite(thicknesses[i]) && thicknesses[i] > 0 ? thicknesses[i] : 0.0;
+        total += layers[i];
+    }
+    if (!(total > 0) || !std::isfinite(total)) {
+        Clear();
+        return;
+    }
+    m_inner.RemoveAll();
+    const int frameWidth = m_frameBottomRight.x - m_frameTopLeft.x;
+    double cumulative = 0;
+    for (double thickness : layers) {
+        cumulative += thickness;
+        AddVerticalLine(m_frameTopLeft.x + static_cast<int>(frameWidth * cumulative / total), 0);
     }
 }
 

@@ -82,8 +82,11 @@ public:
     // Every mapping of the chart takes the mode and the world (cx, cy) with its origin at
     // (0, cy); the grid lines and the four hidden curves are made again.
     void SetSize(int mode, int cx, int cy);
-    // The inner drawing keeps only the three layer boundaries.
+    // The inner drawing keeps only the three layer boundaries: of layers 200, 50 and 10 thick,
+    // or of the three given thicknesses (negative ones count as none; a wall of no thickness
+    // keeps the fixed layers).
     void Clear();
+    void Clear(const float (&thicknesses)[3]);
 
     // The inner drawing, axes 0 and 2, then the chart's own shapes.
     void Draw(platform::ui::NPainter& painter) const override;

@@ -5,6 +5,8 @@
 #include "modeller/view/NShapes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 NDRAW_CREATABLE_CLASS(CWallDrawing)
 NDRAW_CREATABLE_CLASS(NMaterialLayer)
@@ -18,17 +20,20 @@ constexpr int kLeft = 125;
 constexpr int kTop = 166;
 constexpr int kBottom = 875;
 
-struct NDrawnLayer {
+struct NFixedLayer {
     float thickness;
     const char* name;
     platform::ui::NColourRef colour;
 };
 
-const NDrawnLayer kLayers[3] = {
+const NFixedLayer kLayers[3] = {
     {200.0f, "Mate 1", 0x35356E},
     {50.0f, "Mate 2", 0xC8C8C8},
     {10.0f, "Mate 3", 0xFFFFFF},
 };
+
+// The frame drawn around a horizontal name is 2 pixels wider on each side.
+constexpr int kFrameMargin = 4;
 
 }  // namespace
 
@@ -50,6 +55,11 @@ int NormaliseLayerShares(std::array<float, 3>& shares) {
     return passes;
 }
 
+CWallDrawing::CWallDrawing() {
+    for (size_t i = 0; i < m_layers.size(); ++i)
+        m_layers[i] = NDrawnLayer{kLayers[i].thickness, NString(kLayers[i].name), kLayers[i].colour};
+}
+
 void CWallDrawing::Rebuild() {
     RemoveAll();
     BuildLayers(NViewMapping::kIsotropic);
@@ -61,16 +71,36 @@ void CWallDrawing::BuildLayers(int mode) {
     mapping.UpdateScales();
     SetWindowExtent(1000, 1000);
     mapping.SetWindowOrigin(0, 1000);
-    std::array<float, 3> shares = {kLayers[0].thickness, kLayers[1].thickness, kLayers[2].thickness};
+    // A negative or unreadable thickness counts as none; a wall of no thickness at all
+    // shows three equal layers rather than dividing by zero.
+    std::array<float, 3> shares;
+    for (size_t i = 0; i < shares.size(); ++i) {
+        const float t = m_layers[i].thickness;
+        shares[i] = std::isfinite(t) && t > 0 ? t : 0.0f;
+    }
+    if (shares[0] + shares[1] + shares[2] <= 0 || !std::isfinite(shares[0] + shares[1] + shares[2]))
+        shares = {1.0f, 1.0f, 1.0f};
     NormaliseLayerShares(shares);
     RemoveAll();
     int left = kLeft;
-    for (int i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < m_layers.size(); ++i) {
         const int width = static_cast<int>(shares[i] * kDrawnWidth);
-        NShpRectangle* layer = AddRectangle({left, kTop, left + width, kBottom}, kLayers[i].colour, kLayers[i].colour, 0);
-        layer->text = kLayers[i].name;
+        const platform::ui::NColourRef colour = m_layers[i].colour;
+        NShpRectangle* layer = AddRectangle({left, kTop, left + width, kBottom}, colour, colour, 0);
+        layer->text = m_layers[i].name;
         layer->frame = true;
         left = layer->rect.right;
+    }
+}
+
+void CWallDrawing::FitLayerTexts(platform::ui::NPainter& painter) {
+    const NViewMapping& mapping = CurrentMapping();
+    for (int i = 0; i < GetShapeCount(); ++i) {
+        auto* layer = dynamic_cast<NShpRectangle*>(GetShape(i));
+        if (!layer || !layer->frame) continue;
+        const platform::ui::NRect r = mapping.ToDeviceRect(layer->rect);
+        const int width = std::abs(r.right - r.left);
+        layer->verticalText = painter.MeasureText(layer->text.GetText()).width + kFrameMargin > width;
     }
 }
 

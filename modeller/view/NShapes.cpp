@@ -185,4 +185,6 @@ void NShpText::Draw(NPainter& painter, const NViewMapping& mapping) const {
     const NRect device = Normalised(mapping.ToDeviceRect(Normalised(rect)));
     painter.DrawAlignedText(device, text.GetText(), HorizontalOf(horizontalAlign), VerticalOf(verticalAlign));
     painter.SetPen(kBlackPen);
+    // The text's own colour does not pass on to the shapes drawn after it.
+    if (GetPen()) painter.SetTextColour(0x000000);
 }

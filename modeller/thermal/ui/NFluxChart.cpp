@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kIndoorLegend = "Densit\xE9 de flux int\xE9rieur (W/m\xB2)";
 constexpr const char* kOutdoorLegend = "Densit\xE9 de flux ext\xE9rieur (W/m\xB2)";
 
+constexpr const char* kValueAxisTitle = "Dens. flux";
+
 constexpr int kWidthUnits = 390;
 constexpr int kHeightUnits = 222;
 constexpr int kButtonWidth = 50;
@@ -87,7 +89,7 @@ void NFluxPanel::Draw(NPainter& painter, const NRect& panel, const NWallSeries& 
     PlotSeries(m_chart, 2, zero, count, range.low, range.high, 0x000000);
     SetAxisTexts(m_chart.Axis(2), ChartNumber(range.low, true).GetText(),
                  ChartNumber(std::round((range.low + range.high) / 2), true).GetText(),
-                 ChartNumber(range.high, true).GetText(), "Dens. flux");
+                 ChartNumber(range.high, true).GetText(), "");
     const int lastHour = std::max(count - 1, 0);
     SetAxisTexts(m_chart.Axis(0), "0", ChartNumber(lastHour / 2, true).GetText(),
                  ChartNumber(lastHour, true).GetText(), "Temps (h)");
@@ -98,7 +100,8 @@ void NFluxPanel::Draw(NPainter& painter, const NRect& panel, const NWallSeries& 
         memory.SetPen({platform::ui::NPenStyle::Null, 0, 0});
         memory.SetBrush(NBrush::Solid(kFluxPanelColour));
         memory.Rectangle({0, 0, pw + 1, ph + 1});
-        m_chart.Draw(memory);
+        DrawChartInside(memory, m_chart, pw, ph);
+        DrawVerticalAxisTitle(memory, m_chart, kValueAxisTitle);
     }
     painter.DrawBitmap(panel.left, panel.top, *m_bitmap);
     ++m_drawCount;

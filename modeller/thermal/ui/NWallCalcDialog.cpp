@@ -4,17 +4,21 @@
 #include "modeller/thermal/ui/NWallCalcDialog.h"
 
 #include "modeller/shell/NAppDirectory.h"
+#include "modeller/shell/NSharedGdi.h"
 #include "modeller/thermal/NSolarGeometry.h"
 #include "modeller/thermal/ui/NChartTexts.h"
 #include "modeller/thermal/ui/NFluxChart.h"
 #include "modeller/view/NShapes.h"
 #include "model/NBRepData.h"
 #include "platform/ui/NMenuBar.h"
+#include "platform/ui/NUiColour.h"
 #include "platform/ui/NUiDialogs.h"
 #include "platform/ui/NUiText.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QTimer>
 
@@ -166,6 +170,17 @@ constexpr NMaterialRow kDefaultMaterials[] = {
 };
 constexpr const char* kDefaultThicknesses[] = {"200", "50", "10"};
 
+// The fields' yellow, under the text of the combo boxes' fields; the tool's brushes in
+// order: the fields' yellow, grey and the lists' light yellow.
+constexpr platform::ui::NColourRef kFieldColour = platform::ui::MakeColourRef(255, 255, 0);
+constexpr platform::ui::NColourRef kBrushColours[3] = {
+    kFieldColour, platform::ui::MakeColourRef(168, 168, 168), platform::ui::MakeColourRef(240, 240, 100)};
+constexpr int kFieldBrush = 0;
+constexpr int kListBrush = 2;
+constexpr int kColouredCombos[] = {NWallCalcDialog::kLayerMaterials[0], NWallCalcDialog::kLayerMaterials[1],
+                                   NWallCalcDialog::kLayerMaterials[2], NWallCalcDialog::kProfileChoice,
+                                   kTiltChoice};
+
 // Curve colours of the profile chart: the current profile, then the two day snapshots.
 constexpr platform::ui::NColourRef kProfileColour = 0x0000C0;
 constexpr platform::ui::NColourRef kSnapshotColours[2] = {0x808080, 0xC0C0C0};
@@ -199,12 +214,14 @@ NWallCalcDialog::NWallCalcDialog(platform::ui::NWindow* owner)
     NString errorText;
     if (m_messages.Load(error, errorText) == 0)
         m_messages.ReadMessageFile(0, GetMessageFilePath(), GetIndexFilePath(), error, errorText);
+    for (size_t i = 0; i < m_brushes.size(); ++i) m_brushes[i] = NBrush::Solid(kBrushColours[i]);
     BuildControls();
+    ApplyColours();
     m_fluxWindow = new NFluxChartWnd(&m_calculation.GetSeries());
     AttachControl(kFluxWindowId, m_fluxWindow);
     BuildMenu();
     NewDocument();
-    m_wall.Rebuild();
+    RebuildWall();
     SetState(kIdle);
     SetValueFieldsShown(false);
     const NRect size = DialogUnitsToPixels(NRect{0, 0, kWidthUnits, kHeightUnits});
@@ -260,6 +277,32 @@ void NWallCalcDialog::BuildControls() {
     SetControlText(kAzimuthField, "0");
     SetControlText(kAbsorptanceField, "0.6");
     for (const NButton& b : kButtons) AddControl(b.id, NControlKind::Button, NRect{}, b.caption);
+}
+
+void NWallCalcDialog::ApplyColours() {
+    using platform::ui::ToQColor;
+    QPalette body = palette();
+    body.setColor(QPalette::Window, ToQColor(GetSharedBrush(NSharedBrush::Dialog).colour));
+    setPalette(body);
+    setAutoFillBackground(true);
+    const QColor field = ToQColor(kFieldColour);
+    const QColor fill = ToQColor(m_brushes[kFieldBrush].colour);
+    const QColor list = ToQColor(m_brushes[kListBrush].colour);
+    for (int id : kColouredCombos) {
+        auto* box = qobject_cast<QComboBox*>(Control(id));
+        if (!box) continue;
+        // A closed box shows its field on the button face, an editable one on the base.
+        QPalette p = box->palette();
+        p.setColor(QPalette::Button, fill);
+        p.setColor(QPalette::Base, field);
+        p.setColor(QPalette::ButtonText, Qt::black);
+        p.setColor(QPalette::Text, Qt::black);
+        box->setPalette(p);
+        QPalette drop = box->view()->palette();
+        drop.setColor(QPalette::Base, list);
+        drop.setColor(QPalette::Text, Qt::black);
+        box->view()->setPalette(drop);
+    }
 }
 
 void NWallCalcDialog::BuildMenu() {
@@ -484,9 +527,7 @@ void NWallCalcDialog::StopThread() {
 bool NWallCalcDialog::InitialiseCalculation() {
     std::array<NWallLayer, 3> layers;
     for (int i = 0; i < 3; ++i) {
-        const int index = m_materialBoxes[static_cast<size_t>(i)]->currentIndex();
-        layers[static_cast<size_t>(i)].material =
-            index >= 0 && index < m_materials.GetCount() ? m_materials.GetAt(index) : nullptr;
+        layers[static_cast<size_t>(i)].material = LayerMaterial(i);
         layers[static_cast<size_t>(i)].thickness =
             static_cast<float>(NString(ControlText(kLayerThicknesses[i]).c_str()).ToReal());
     }
@@ -498,13 +539,13 @@ bool NWallCalcDialog::InitialiseCalculation() {
                                      NMessageIcon::Warning);
         return false;
     }
-    m_wall.Rebuild();
-    m_wallMark = nullptr;
-    m_wallText = nullptr;
+    RebuildWall();
     char total[32];
     std::snprintf(total, sizeof total, "%.0f", m_calculation.GetThickness() * 1000);
     m_wall.SetLabel(0, NString(total));
-    m_profileChart.Clear();
+    float thicknesses[3];
+    for (int i = 0; i < 3; ++i) thicknesses[i] = layers[static_cast<size_t>(i)].thickness;
+    m_profileChart.Clear(thicknesses);
     RefreshValues();
     if (result == kWallStepAborted)
         platform::ui::ShowMessageBox(this, m_messages.GetMessageText(NString(kAbnormalStopKey)).GetText(),
@@ -600,10 +641,28 @@ void NWallCalcDialog::OpenMaterialsTable() {
         for (int i = 0; i < m_materials.GetCount() && i < box->count(); ++i)
             box->setItemText(i, platform::ui::ToQString(m_materials.GetAt(i)->GetName().GetText()));
     }
+    RebuildWall();
+    Redraw();
+}
+
+void NWallCalcDialog::RebuildWall() {
+    std::array<NDrawnLayer, 3> layers;
+    for (int i = 0; i < 3; ++i) {
+        const CMaterial* material = LayerMaterial(i);
+        NDrawnLayer& layer = layers[static_cast<size_t>(i)];
+        layer.thickness = static_cast<float>(NString(ControlText(kLayerThicknesses[i]).c_str()).ToReal());
+        layer.name = material ? material->GetName() : NString();
+        layer.colour = material ? material->GetColour() : 0xFFFFFF;
+    }
+    m_wall.SetLayers(layers);
     m_wall.Rebuild();
     m_wallMark = nullptr;
     m_wallText = nullptr;
-    Redraw();
+}
+
+const CMaterial* NWallCalcDialog::LayerMaterial(int layer) const {
+    const int index = m_materialBoxes[static_cast<size_t>(layer)]->currentIndex();
+    return index >= 0 && index < m_materials.GetCount() ? m_materials.GetAt(index) : nullptr;
 }
 
 NString NWallCalcDialog::GetLayerDescription() const {
@@ -627,10 +686,7 @@ void NWallCalcDialog::ClickWall(int x, int y) {
     for (int layer = 0; layer < 3 && layer < count; ++layer) {
         auto* shape = dynamic_cast<NShpRectangle*>(m_wall.GetShape(count - 1 - layer));
         if (!shape || shape == m_wallMark || !shape->HitTest(world)) continue;
-        const CMaterial* material =
-            m_materialBoxes[static_cast<size_t>(layer)]->currentIndex() >= 0
-                ? m_materials.GetAt(m_materialBoxes[static_cast<size_t>(layer)]->currentIndex())
-                : nullptr;
+        const CMaterial* material = LayerMaterial(layer);
         if (!material) return;
         const double e = NString(ControlText(kLayerThicknesses[layer]).c_str()).ToReal() / 1000;
         const bool table = IsTableLaw(material->GetConductivityText());
@@ -676,6 +732,7 @@ void NWallCalcDialog::OnPaint(NPainter& painter) {
             memory.SetPen({platform::ui::NPenStyle::Null, 0, 0});
             memory.SetBrush(NBrush::Solid(0xFFFFFF));
             memory.Rectangle({0, 0, wa.Width() + 1, wa.Height() + 1});
+            m_wall.FitLayerTexts(memory);
             m_wall.Draw(memory);
         }
         painter.DrawBitmap(wa.left, wa.top, bitmap);

@@ -12,6 +12,7 @@
 #include "modeller/view/CChart.h"
 #include "modeller/view/CMaterial.h"
 #include "modeller/view/CWallDrawing.h"
+#include "platform/ui/NUiPainter.h"
 #include "platform/ui/NUiThreads.h"
 #include "platform/ui/NWindow.h"
 
@@ -73,6 +74,7 @@ public:
     // The chart dialog once opened, and the chart inside the tool.
     NFluxChartDialog* GetChartDialog() const { return m_chartDialog.get(); }
     NFluxChartWnd* GetFluxWindow() const { return m_fluxWindow; }
+    const CWallDrawing& GetWallDrawing() const { return m_wall; }
     // Client rectangle of the wall drawing.
     platform::ui::NRect GetWallArea() const { return m_wallArea; }
 
@@ -91,6 +93,9 @@ private:
                      platform::ui::NColourRef colour);
     void BuildControls();
     void BuildMenu();
+    // The dialog body on the shared dialog brush, the combo boxes' fields and their lists on
+    // the tool's brushes; every other control keeps its own colours.
+    void ApplyColours();
     void Layout();
     void SetState(int state);
     void SetValueFieldsShown(bool shown);
@@ -107,6 +112,10 @@ private:
     // The material list dialog over the tool's materials; true when closed with OK, the
     // edits then written into the materials.
     bool EditMaterials();
+    // The wall drawing made again from the chosen materials and thicknesses.
+    void RebuildWall();
+    // The material chosen for the layer (0 to 2), null when none is.
+    const CMaterial* LayerMaterial(int layer) const;
     void ClickWall(int x, int y);
     void DrawProfile(platform::ui::NPainter& painter);
     void OpenChart();
@@ -140,6 +149,9 @@ private:
     NFluxChartWnd* m_fluxWindow = nullptr;
     int m_stepsReceived = 0;
     bool m_closing = false;
+
+    // The tool's own brushes: field, grey, list.
+    std::array<platform::ui::NBrush, 3> m_brushes;
 
     NStepEvents m_events;
     platform::ui::NWorkerThread m_thread;

@@ -132,6 +132,18 @@ TEST(Shapes, FramedRectangleWithTextFramesTheTextOnly) {
     r.Draw(vertical, m);
     EXPECT_EQ(Count(vertical.Calls(), "rectangle "), 1);
     EXPECT_EQ(Count(vertical.Calls(), "text in "), 2) << "one character per line";
+
+    // A coloured text leaves black text for the shapes drawn after it.
+    NShpText t;
+    t.SetColour(0x808080);
+    t.text = "x";
+    NRecordingPainter after;
+    t.Draw(after, m);
+    r.Draw(after, m);
+    const auto last = std::find(after.Calls().rbegin(), after.Calls().rend(), "text colour 000000");
+    const auto grey = std::find(after.Calls().rbegin(), after.Calls().rend(), "text colour 808080");
+    ASSERT_NE(last, after.Calls().rend());
+    EXPECT_LT(last - after.Calls().rbegin(), grey - after.Calls().rbegin()) << "black after the grey";
 }
 
 TEST(Shapes, OnlyRectanglesAndTextsAreHit) {
@@ -249,6 +261,22 @@ TEST(Chart, FrameAxesCurvesAndHitOrder) {
     ASSERT_EQ(layers.size(), 3u);
     EXPECT_EQ(layers[0]->from.x, 153 + 786 * 200 / 260);
     EXPECT_EQ(layers[2]->from.x, 939);
+    // The boundaries of a given wall; one of no thickness keeps the fixed layers.
+    const struct {
+        float thickness[3];
+        int boundaries[3];
+    } walls[] = {
+        {{200, 50, 150}, {153 + 786 * 200 / 400, 153 + 786 * 250 / 400, 939}},
+        {{100, -1, 100}, {153 + 786 / 2, 153 + 786 / 2, 939}},
+        {{0, 0, 0}, {153 + 786 * 200 / 260, 153 + 786 * 250 / 260, 939}},
+    };
+    for (const auto& w : walls) {
+        chart.Clear(w.thickness);
+        const auto lines = ShapesOf<NShpLine>(chart.Inner());
+        ASSERT_EQ(lines.size(), 3u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(lines[i]->from.x, w.boundaries[i]) << w.thickness[0] << " " << i;
+    }
 
     // An axis text over a chart rectangle at the same place wins.
     NShpText* endLabel = chart.Axis(0).GetEndLabel();
@@ -299,6 +327,51 @@ TEST(WallDrawing, ThreeLayerRectanglesWithMinimumShare) {
     EXPECT_FLOAT_EQ(wall.ViewMapping().GetWindowOrigin(1), 1000.0f);
     EXPECT_STREQ(NMaterialLayer().GetName().GetText(), "undefined");
     EXPECT_EQ(NMaterialLayer().GetReference(), nullptr);
+}
+
+TEST(WallDrawing, ChosenLayersAndNamesThatDoNotFit) {
+    CWallDrawing wall;
+    // Names and colours come from the layers; a thickness below zero, or a wall of none at
+    // all, does not divide by zero.
+    const struct {
+        std::array<float, 3> thickness;
+        int rights[3];
+    } cases[] = {
+        {{200, 50, 10}, {684, 823, 873}},
+        {{100, 100, 100}, {375, 625, 875}},
+        {{100, -5, 100}, {474, 524, 873}},
+        {{0, 0, 0}, {375, 625, 875}},
+    };
+    for (const auto& c : cases) {
+        std::array<NDrawnLayer, 3> layers;
+        for (size_t i = 0; i < 3; ++i)
+            layers[i] = {c.thickness[i], NString(i == 2 ? "Pl\xE2tre" : "B\xE9ton"),
+                         static_cast<unsigned>(0x10 + i)};
+        wall.SetLayers(layers);
+        wall.Rebuild();
+        const auto rects = ShapesOf<NShpRectangle>(wall);
+        ASSERT_EQ(rects.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(rects[i]->rect.right, c.rights[i]) << c.thickness[0] << " " << i;
+            EXPECT_STREQ(rects[i]->text.GetText(), layers[i].name.GetText());
+            EXPECT_EQ(rects[i]->GetBrush()->colour, layers[i].colour);
+        }
+    }
+    // 6 pixels a character and 4 of frame: at 0.2 pixel a unit, the first layer (111 pixels)
+    // holds the name (40 pixels), the second (27 pixels) does not.
+    wall.SetLayers({NDrawnLayer{200, NString("Pl\xE2tre"), 0}, NDrawnLayer{50, NString("Pl\xE2tre"), 0},
+                    NDrawnLayer{10, NString("Pl\xE2tre"), 0}});
+    wall.Rebuild();
+    wall.SetViewportExtent(200, -200);
+    NRecordingPainter p;
+    wall.FitLayerTexts(p);
+    const auto rects = ShapesOf<NShpRectangle>(wall);
+    EXPECT_FALSE(rects[0]->verticalText);
+    EXPECT_TRUE(rects[1]->verticalText);
+    EXPECT_TRUE(rects[2]->verticalText);
+    wall.SetViewportExtent(2000, -2000);
+    wall.FitLayerTexts(p);
+    EXPECT_FALSE(rects[2]->verticalText) << "wide enough again";
 }
 
 TEST(Curve, ValuesMapThroughTheCurveWindowAndViewport) {

@@ -10,8 +10,11 @@
 #include "model/NBRepData.h"
 #include "modeller/thermal/ui/NFluxChart.h"
 #include "modeller/shell/NAppDirectory.h"
+#include "modeller/shell/NSharedGdi.h"
+#include "modeller/view/NShapes.h"
 #include "platform/ui/NMenuBar.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QTimer>
@@ -68,6 +71,7 @@ protected:
     void SetUp() override {
         m_previous = GetAppDirectory();
         SetAppDirectory(NString(SHIPPED_DATA_DIR));
+        CreateSharedBrushes();
         owner = std::make_unique<Owner>();
         tool = std::make_unique<Dialog>(owner.get());
         ASSERT_TRUE(uitest::ShowAndWait(*tool));
@@ -215,6 +219,59 @@ TEST_F(WallCalcDialogTest, RefusedWallStaysIdle) {
     EXPECT_EQ(tool->GetState(), Dialog::kIdle);
     EXPECT_FALSE(tool->IsCalculationMode());
     EXPECT_EQ(Caption(Dialog::kModeButton), "Mode Calcul");
+}
+
+// The layer rectangles of the wall drawing, first layer first.
+std::vector<const NShpRectangle*> WallLayers(const CWallDrawing& wall) {
+    std::vector<const NShpRectangle*> layers;
+    for (int i = wall.GetShapeCount() - 1; i >= 0; --i)
+        if (const auto* r = dynamic_cast<const NShpRectangle*>(wall.GetShape(i)); r && r->frame)
+            layers.push_back(r);
+    return layers;
+}
+
+TEST_F(WallCalcDialogTest, WallDrawingShowsTheChosenLayers) {
+    std::vector<const NShpRectangle*> layers = WallLayers(tool->GetWallDrawing());
+    ASSERT_EQ(layers.size(), 3u);
+    const char* const names[] = {"B\xE9ton", "Isolant", "Pl\xE2tre"};
+    for (size_t i = 0; i < 3; ++i) EXPECT_STREQ(layers[i]->text.GetText(), names[i]) << i;
+    EXPECT_EQ(layers[0]->GetBrush()->colour, 0x35356Eu);
+    // The 10 mm layer is too narrow for its name written across.
+    EXPECT_FALSE(layers[0]->verticalText);
+    EXPECT_TRUE(layers[2]->verticalText);
+
+    auto* third = qobject_cast<QComboBox*>(tool->Control(Dialog::kLayerMaterials[2]));
+    ASSERT_NE(third, nullptr);
+    third->setCurrentIndex(0);
+    tool->SetControlText(Dialog::kLayerThicknesses[2], "150");
+    tool->SendCommand(Dialog::kModeButton);
+    ASSERT_EQ(tool->GetState(), Dialog::kReady);
+    ASSERT_TRUE(uitest::ShowAndWait(*tool));
+    layers = WallLayers(tool->GetWallDrawing());
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_STREQ(layers[2]->text.GetText(), "B\xE9ton");
+    EXPECT_EQ(layers[2]->GetBrush()->colour, 0x35356Eu);
+    EXPECT_GT(layers[2]->rect.Width(), layers[1]->rect.Width()) << "150 mm is drawn wider than 50 mm";
+    uitest::SaveScreenshot(*tool, "wall_tool_layers_chosen");
+}
+
+TEST_F(WallCalcDialogTest, ControlColours) {
+    const QColor silver(192, 192, 192);
+    const QColor yellow(255, 255, 0);
+    const QColor lightYellow(240, 240, 100);
+    EXPECT_EQ(tool->palette().color(QPalette::Window), silver) << "the dialog body";
+    for (int id : {1001, 1003, 1005, 1872, 1875}) {
+        auto* box = qobject_cast<QComboBox*>(tool->Control(id));
+        ASSERT_NE(box, nullptr) << id;
+        EXPECT_EQ(box->palette().color(QPalette::Button), yellow) << id;
+        EXPECT_EQ(box->palette().color(QPalette::Base), yellow) << id;
+        EXPECT_EQ(box->view()->palette().color(QPalette::Base), lightYellow) << id << " list";
+    }
+    // Other controls keep their own colours.
+    for (int id : {Dialog::kLayerThicknesses[0], Dialog::kOutdoorAirField, Dialog::kModeButton}) {
+        EXPECT_NE(tool->Control(id)->palette().color(QPalette::Base), yellow) << id;
+        EXPECT_NE(tool->Control(id)->palette().color(QPalette::Button), yellow) << id;
+    }
 }
 
 TEST_F(WallCalcDialogTest, LayerClickMenuAndOwnerNotices) {
