@@ -93,8 +93,12 @@ TEST(FluxChart, ValueAxisTitleStaysLeftOfTheTicks) {
             int left = 0, top = 0;
             ASSERT_EQ(std::sscanf(call.c_str(), "text in %d %d", &left, &top), 2) << call;
             EXPECT_EQ(left, 2) << call;
-            if (c.across) EXPECT_NE(call.find(" left centre Dens. flux"), std::string::npos) << call;
-            if (c.across && c.width == 2000) EXPECT_LT(left + 60, tickLeft);
+            if (c.across) {
+                EXPECT_NE(call.find(" left centre Dens. flux"), std::string::npos) << call;
+            }
+            if (c.across && c.width == 2000) {
+                EXPECT_LT(left + 60, tickLeft);
+            }
         }
     }
 }
@@ -136,7 +140,8 @@ TEST(FluxChart, AxisTextsKeptInsideASmallPanel) {
         EXPECT_EQ(TextsOutside(inside.Calls(), size.first, size.second), 0)
             << size.first << "x" << size.second;
         EXPECT_EQ(chart.Axis(2).GetEndLabel()->rect, before) << "moved for the drawing only";
-        if (size.second == 60)
+        if (size.second == 60) {
             EXPECT_GT(TextsOutside(plain.Calls(), size.first, size.second), 0) << "the fault shown";
+        }
     }
 }
