@@ -1,13 +1,14 @@
 // The explorer's fill over generated buildings: rooms of a zone holding an air volume,
 // walls, a floor, a roof and a window, each room with its profiles among the power
-// variables shown in the list. The model's new-entity list names the entities children
-// first, so that every object waits for its owner. Only the fill is timed: the tree is
+// variables shown in the list. The model's new-entity list names the generated entities
+// children first and the building last, so that every object waits for its owner. Only the fill is timed: the tree is
 // kept sorted by text among siblings and every listed row gets its texts, as in the window.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/NVLibData.h"
@@ -81,8 +82,15 @@ std::unique_ptr<NBRepData> MakeBuilding(int rooms) {
             if (variable) marked.push_back(variable);
         }
     }
+    // As after a read: every entity is new. The building and the fixed groups of a new file
+    // come last, so that every generated object waits for its owner.
     model->GetMarkedList().RemoveAll();
     for (auto it = marked.rbegin(); it != marked.rend(); ++it) model->AddToMarkedList(*it);
+    const std::unordered_set<NEntityData*> generated(marked.begin(), marked.end());
+    for (int list : {0, 1, 3})
+        WalkRing(model->GetRing(list), [&](NEntityData* e) {
+            if (!generated.count(e)) model->AddToMarkedList(e);
+        });
     return model;
 }
 
