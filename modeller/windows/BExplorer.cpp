@@ -180,7 +180,10 @@ NTreeItemId BExplorer::InsertTreeItem(NTreeItemId parent, NEntityData* object) {
     const int icon = IconOf(object);
     const uintptr_t data = reinterpret_cast<uintptr_t>(object);
     if (parent == kNoTreeItem) return m_tree->InsertItemAt(kNoTreeItem, -1, object->GetName(), icon, icon, data);
-    return m_tree->InsertItemSorted(parent, object->GetName(), icon, icon, data);
+    // Sorted among the siblings by the texts the explorer gave them: nothing is read back
+    // from the tree, whose items only the explorer adds (no label editing, no dragging).
+    return m_tree->InsertItemAt(parent, m_siblingTexts.Insert(parent, object->GetName()), object->GetName(), icon,
+                                icon, data);
 }
 
 void BExplorer::AddEntityToList(int list, NEntityData* entity) {
@@ -234,6 +237,7 @@ void BExplorer::ClearTreeView() {
     QSignalBlocker quiet(m_tree);
     m_tree->clear();
     m_treeIndex.Clear();
+    m_siblingTexts.Clear();
 }
 
 // --- Walk --------------------------------------------------------------------------------

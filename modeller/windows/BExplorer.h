@@ -159,6 +159,7 @@ private:
     platform::ui::NImageList m_stateImageList{16};
     QFrame* m_frame = nullptr;
     NExplorerTreeIndex m_treeIndex;
+    NExplorerSiblingTexts m_siblingTexts;
     bool m_stateImagesShown = true;
     bool m_toolBarShown = true;
     bool m_treeShown = true;

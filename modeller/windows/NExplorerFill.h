@@ -6,6 +6,7 @@
 #include "base/NString.h"
 #include "modeller/shell/NTreeBranches.h"
 
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -47,10 +48,26 @@ public:
     NTreeItemId Find(const NEntityData* object) const;
     void Set(const NEntityData* object, NTreeItemId item) { m_items[object] = item; }
     void Clear() { m_items.clear(); }
+    // Room for that many objects, so that a fill does not rehash as it goes.
+    void Reserve(size_t count) { m_items.reserve(count); }
     int GetCount() const { return static_cast<int>(m_items.size()); }
 
 private:
     std::unordered_map<const NEntityData*, NTreeItemId> m_items;
+};
+
+// The texts of the children of each tree item in their order, so that a child goes into its
+// sorted place by a binary search rather than by reading every sibling back from the tree.
+class NExplorerSiblingTexts {
+public:
+    // Records a new child of the parent and gives its place: after every child whose text
+    // is not greater (CompareStrings), where the tree's own sorted insertion puts it.
+    int Insert(NTreeItemId parent, const NString& text);
+    void Clear();
+
+private:
+    std::deque<NString> m_texts;  // stays where it is while children are added
+    std::unordered_map<NTreeItemId, std::vector<const NString*>> m_children;
 };
 
 // Offers every entity of the model's new-entity list once: as a row of the list that shows

@@ -166,4 +166,24 @@ TEST_F(ExplorerFill, GroupMembersAreTheEntitiesTheHandleOwnsInRingOrder) {
     EXPECT_TRUE(GroupMembers(*model, kElementList, 99999).empty());
 }
 
+TEST(ExplorerSiblingTexts, ChildrenTakeTheirSortedPlaceAfterEqualTexts) {
+    // Case is ignored first, then lower case comes first; a text equal to a sibling's goes
+    // after it; accented letters (bytes above 127) come before the others: as the tree's own
+    // sorted insertion places them.
+    struct Step {
+        NTreeItemId parent;
+        const char* text;
+        int position;
+    };
+    const Step steps[] = {
+        {7, "mur", 0},  {7, "Baie", 0}, {7, "zone", 2}, {7, "MUR", 2},   {7, "mur", 2},
+        {7, "a", 0},    {9, "zone", 0}, {9, "b", 0},    {7, "\xE9t\xE9", 0},
+    };
+    NExplorerSiblingTexts siblings;
+    for (const Step& step : steps)
+        EXPECT_EQ(siblings.Insert(step.parent, NString(step.text)), step.position) << step.parent << " " << step.text;
+    siblings.Clear();
+    EXPECT_EQ(siblings.Insert(7, NString("zone")), 0);
+}
+
 }  // namespace

@@ -180,6 +180,15 @@ TEST_F(ExplorerOnScreen, TheTreeOfAShippedExampleShowsItsGroupsWithTheirIcons) {
         EXPECT_EQ(explorer->Tree().GetItemImage(item), icon < 0 ? 0 : icon) << e->GetName().GetText();
     });
     EXPECT_EQ(static_cast<int>(TreeItems().size()), inTree);
+    // Children are sorted by text.
+    for (NTreeItemId item : TreeItems()) {
+        const std::vector<NTreeItemId> children = explorer->Tree().GetChildItems(item);
+        for (size_t i = 1; i < children.size(); ++i)
+            EXPECT_LE(CompareStrings(explorer->Tree().GetItemText(children[i - 1]),
+                                     explorer->Tree().GetItemText(children[i])),
+                      0)
+                << explorer->Tree().GetItemText(children[i]).GetText();
+    }
     for (auto test : {&NEntityData::IsZON, &NEntityData::IsClassVL, &NEntityData::IsWAL})
         EXPECT_NE(FirstObject(test), nullptr);
     for (int group : {64, 73}) EXPECT_NE(TreeItemOf(host->model.FindOtypByHandle(group, 2)), kNoTreeItem) << group;
