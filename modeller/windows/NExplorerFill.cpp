@@ -145,6 +145,15 @@ void InsertWithWaiting(NEntityData* object, NTreeItemId parent, NExplorerView& v
     }
 }
 
+// The entities lie far apart in memory: the one a few places ahead is fetched while the
+// current one is handled.
+constexpr size_t kPrefetchAhead = 8;
+
+void PrefetchEntity(const NEntityData* entity) {
+    const char* bytes = reinterpret_cast<const char*>(entity);
+    for (size_t offset = 0; offset < sizeof(NEntityData); offset += 64) __builtin_prefetch(bytes + offset);
+}
+
 }  // namespace
 
 std::vector<NString> ExplorerRowTexts(const NBRepData& model, NEntityData* entity, int list) {
@@ -216,9 +225,13 @@ void FillExplorerFromNewEntities(NBRepData& model, NExplorerView& view, NExplore
     int lastHandle = 0;
     NOTypData* lastOwner = nullptr;
     bool lastKnown = false;
-    for (NEntityData** slot = fresh.MoveFirst(); slot; slot = fresh.MoveNext()) {
-        NEntityData* entity = *slot;
-        if (!entity) continue;
+    std::vector<NEntityData*> entities;
+    entities.reserve(count);
+    for (NEntityData** slot = fresh.MoveFirst(); slot; slot = fresh.MoveNext())
+        if (*slot) entities.push_back(*slot);
+    for (size_t at = 0; at < entities.size(); ++at) {
+        if (at + kPrefetchAhead < entities.size()) PrefetchEntity(entities[at + kPrefetchAhead]);
+        NEntityData* entity = entities[at];
         const int list = entity->GetListIndex();
         const int handle = entity->GetHandle();
         if (list >= 0 && list < kExplorerListCount && shown[list] == handle) view.AddRow(list, entity);
