@@ -206,9 +206,47 @@ void NExplorerSiblingTexts::Clear() {
     m_texts.clear();
 }
 
+size_t NExplorerTreeIndex::SlotOf(const NEntityData* object) const {
+    const size_t mask = m_slots.size() - 1;
+    // Objects lie at least 16 bytes apart: their low bits say nothing.
+    size_t at = static_cast<size_t>((reinterpret_cast<uintptr_t>(object) >> 4) * 0x9E3779B97F4A7C15ull) & mask;
+    while (m_slots[at].object && m_slots[at].object != object) at = (at + 1) & mask;
+    return at;
+}
+
+void NExplorerTreeIndex::Rebuild(size_t slots) {
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(slots, Slot{});
+    for (const Slot& slot : old)
+        if (slot.object) m_slots[SlotOf(slot.object)] = slot;
+}
+
+void NExplorerTreeIndex::Reserve(size_t count) {
+    size_t slots = m_slots.empty() ? 16 : m_slots.size();
+    while (slots < 2 * count) slots *= 2;
+    if (slots != m_slots.size()) Rebuild(slots);
+}
+
 NTreeItemId NExplorerTreeIndex::Find(const NEntityData* object) const {
-    auto found = m_items.find(object);
-    return found == m_items.end() ? kNoTreeItem : found->second;
+    if (!object || m_count == 0) return kNoTreeItem;
+    const Slot& slot = m_slots[SlotOf(object)];
+    return slot.object ? slot.item : kNoTreeItem;
+}
+
+void NExplorerTreeIndex::Set(const NEntityData* object, NTreeItemId item) {
+    if (!object) return;
+    Reserve(m_count + 1);
+    Slot& slot = m_slots[SlotOf(object)];
+    if (!slot.object) {
+        slot.object = object;
+        ++m_count;
+    }
+    slot.item = item;
+}
+
+void NExplorerTreeIndex::Clear() {
+    m_slots.clear();
+    m_count = 0;
 }
 
 void FillExplorerFromNewEntities(NBRepData& model, NExplorerView& view, NExplorerTreeIndex& index) {

@@ -186,4 +186,27 @@ TEST(ExplorerSiblingTexts, ChildrenTakeTheirSortedPlaceAfterEqualTexts) {
     EXPECT_EQ(siblings.Insert(7, NString("zone")), 0);
 }
 
+TEST(ExplorerTreeIndex, ObjectsKeepTheirItemsAsTheIndexGrows) {
+    std::vector<NEntityData> objects(300);
+    NExplorerTreeIndex index;
+    for (size_t i = 0; i < objects.size(); ++i) index.Set(&objects[i], 1000 + i);
+    EXPECT_EQ(index.GetCount(), 300);
+    // Filed again: the new item, not a second entry.
+    index.Set(&objects[7], 5);
+    index.Set(nullptr, 9);
+    EXPECT_EQ(index.GetCount(), 300);
+    for (size_t i = 0; i < objects.size(); ++i)
+        EXPECT_EQ(index.Find(&objects[i]), i == 7 ? 5u : 1000 + i) << i;
+    const NEntityData stranger;
+    EXPECT_EQ(index.Find(&stranger), kNoTreeItem);
+    EXPECT_EQ(index.Find(nullptr), kNoTreeItem);
+    index.Reserve(10);
+    EXPECT_EQ(index.Find(&objects[299]), 1299u);
+    index.Clear();
+    EXPECT_EQ(index.GetCount(), 0);
+    EXPECT_EQ(index.Find(&objects[0]), kNoTreeItem);
+    index.Set(&objects[0], 3);
+    EXPECT_EQ(index.Find(&objects[0]), 3u);
+}
+
 }  // namespace
