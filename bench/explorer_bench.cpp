@@ -1,13 +1,16 @@
 // The explorer's fill over generated buildings: rooms of a zone holding an air volume,
 // walls, a floor, a roof and a window, each room with its profiles among the power
-// variables shown in the list. The model's new-entity list names the entities children
-// first, so that every object waits for its owner. Only the fill is timed: the tree is
-// kept sorted by text among siblings and every listed row gets its texts, as in the window.
+// variables shown in the list. The model's new-entity list names the generated entities
+// children first and the building last, so that every object waits for its owner. Only the
+// fill is timed: the tree is kept sorted by text among siblings and every listed row gets
+// its texts, as in the window.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/NVLibData.h"
@@ -22,7 +25,8 @@ namespace {
 constexpr int kVariablesPerRoom = 5;
 constexpr int kPowerVariables = 73;
 
-// A tree kept sorted among siblings, and the lists' rows with their texts.
+// A tree kept sorted among siblings as the window keeps its own, and the lists' rows with
+// their texts.
 class BenchView : public NExplorerView {
 public:
     explicit BenchView(const NBRepData& model) : m_model(model) {}
@@ -31,11 +35,12 @@ public:
     NTreeItemId InsertTreeItem(NTreeItemId parent, NEntityData* object) override {
         nodes.push_back({object->GetName(), {}});
         const NTreeItemId item = nodes.size();
-        std::vector<NTreeItemId>& siblings = parent == kNoTreeItem ? roots : nodes[parent - 1].children;
-        auto at = std::lower_bound(siblings.begin(), siblings.end(), object->GetName(), [&](NTreeItemId a, const NString& b) {
-            return CompareStrings(nodes[a - 1].text, b) < 0;
-        });
-        siblings.insert(at, item);
+        if (parent == kNoTreeItem) {
+            roots.push_back(item);
+        } else {
+            std::vector<NTreeItemId>& siblings = nodes[parent - 1].children;
+            siblings.insert(siblings.begin() + m_siblings.Insert(parent, object->GetName()), item);
+        }
         return item;
     }
 
@@ -43,12 +48,14 @@ public:
         NString text;
         std::vector<NTreeItemId> children;
     };
-    std::vector<Node> nodes;
+    // Items stay where they are, as a tree's do.
+    std::deque<Node> nodes;
     std::vector<NTreeItemId> roots;
     std::vector<std::vector<NString>> rows;
 
 private:
     const NBRepData& m_model;
+    NExplorerSiblingTexts m_siblings;
 };
 
 std::unique_ptr<NBRepData> MakeBuilding(int rooms) {
@@ -81,8 +88,15 @@ std::unique_ptr<NBRepData> MakeBuilding(int rooms) {
             if (variable) marked.push_back(variable);
         }
     }
+    // As after a read: every entity is new. The building and the fixed groups of a new file
+    // come last, so that every generated object waits for its owner.
     model->GetMarkedList().RemoveAll();
     for (auto it = marked.rbegin(); it != marked.rend(); ++it) model->AddToMarkedList(*it);
+    const std::unordered_set<NEntityData*> generated(marked.begin(), marked.end());
+    for (int list : {0, 1, 3})
+        WalkRing(model->GetRing(list), [&](NEntityData* e) {
+            if (!generated.count(e)) model->AddToMarkedList(e);
+        });
     return model;
 }
 
@@ -100,16 +114,20 @@ void BM_FillExplorer(benchmark::State& state, int rooms, bool cold) {
     const std::unique_ptr<NBRepData> model = MakeBuilding(rooms);
     std::vector<char> eviction(cold ? kEvictionBytes : 0);
     size_t items = 0;
+    std::unique_ptr<BenchView> view;
+    std::unique_ptr<NExplorerTreeIndex> index;
     for (auto _ : state) {
-        if (cold) {
-            state.PauseTiming();
-            Evict(eviction);
-            state.ResumeTiming();
-        }
-        BenchView view(*model);
-        NExplorerTreeIndex index;
-        FillExplorerFromNewEntities(*model, view, index);
-        items = view.nodes.size() + view.rows.size();
+        // The previous fill's tree and rows go outside the timing, as the window empties
+        // its tree and lists on another message.
+        state.PauseTiming();
+        view.reset();
+        index.reset();
+        if (cold) Evict(eviction);
+        view = std::make_unique<BenchView>(*model);
+        index = std::make_unique<NExplorerTreeIndex>();
+        state.ResumeTiming();
+        FillExplorerFromNewEntities(*model, *view, *index);
+        items = view->nodes.size() + view->rows.size();
         benchmark::DoNotOptimize(items);
     }
     state.counters["rooms"] = rooms;

@@ -7,7 +7,8 @@ editing, moves, tree leaves, entity kinds, materials, variables, languages, tool
 3D view, windows, colours, network elements, miscellaneous); within a family the
 first letter of the icon's own name is written in a small pixel font, so that
 the members differ. The background is silver (192, 192, 192), the colour the
-small image list treats as transparent. Standard library only.
+small image list treats as transparent. Also the explorer's two state images,
+"<key>.bmp", on red. Standard library only.
 """
 
 import os
@@ -325,6 +326,22 @@ def draw(key, size):
     return c
 
 
+# The explorer's two state images, 16 x 16 on red, the colour its state image list treats
+# as transparent: state 1 an empty box, state 2 the box with a dot.
+RED = (255, 0, 0)
+STATE_IMAGES = ["mrv_state_1", "mrv_state_2"]
+
+
+def draw_state(number):
+    c = Canvas(16)
+    c.pixels = [[RED] * 16 for _ in range(16)]
+    c.rect(3, 3, 12, 12, WHITE)
+    c.frame(3, 3, 12, 12, (64, 64, 64))
+    if number == 2:
+        c.rect(6, 6, 9, 9, (0, 0, 160))
+    return c
+
+
 def main():
     top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folder = os.path.join(top, "data", "Bitmaps")
@@ -333,6 +350,9 @@ def main():
         for suffix, size in (("_s.bmp", 16), ("_l.bmp", 32)):
             with open(os.path.join(folder, key + suffix), "wb") as file:
                 file.write(draw(key, size).bmp())
+    for number, key in enumerate(STATE_IMAGES, start=1):
+        with open(os.path.join(folder, key + ".bmp"), "wb") as file:
+            file.write(draw_state(number).bmp())
 
 
 if __name__ == "__main__":

@@ -47,3 +47,39 @@ NString ShortenCellText(const NString& text, int columnWidth, int margin,
 // The right end of a highlighted row: the end of its columns, or the client width when
 // highlighting reaches it and the row is shorter.
 int RowHighlightRight(int rowRight, int clientWidth, bool toClientWidth);
+
+// The four ways a list shows its rows.
+enum class NListViewStyle { Icon, SmallIcon, List, Report };
+
+// Where the rows lie in each view style. Report: one line per row under the header. Icon:
+// cells of a fixed size, left to right and then down. Small icons: cells of the line width,
+// left to right and then down. List: cells of the line width, top to bottom and then right.
+class NListViewLayout {
+public:
+    static constexpr int kHeaderHeight = 18;
+    static constexpr int kLineHeight = 17;
+    static constexpr int kIconCellWidth = 76;
+    static constexpr int kIconCellHeight = 60;
+
+    // lineWidth: the width of a row's cell in the small-icon and list views, and of a
+    // report line.
+    NListViewLayout(NListViewStyle style, int clientWidth, int clientHeight, int lineWidth);
+
+    NListViewStyle Style() const { return m_style; }
+    // The cell of the row, in client coordinates: left, top, right, bottom.
+    struct Cell {
+        int left, top, right, bottom;
+    };
+    Cell ItemCell(int row) const;
+    // The row whose cell holds the point, -1 when none of the count rows does.
+    int ItemAt(int x, int y, int count) const;
+
+private:
+    int Columns() const;
+    int LinesPerColumn() const;
+
+    NListViewStyle m_style;
+    int m_clientWidth;
+    int m_clientHeight;
+    int m_lineWidth;
+};

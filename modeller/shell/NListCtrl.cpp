@@ -1,4 +1,5 @@
-// The report list: owner-drawn rows, clicks, double clicks and the cell-edit popup.
+// The list: owner-drawn rows in four view styles, clicks, double clicks and the cell-edit
+// popup of the report view.
 
 #include "modeller/shell/NListCtrl.h"
 
@@ -80,6 +81,41 @@ void NListCtrl::SetItemSelected(int row, bool selected) {
     Redraw();
 }
 
+void NListCtrl::SetSmallImageList(const platform::ui::NImageList* images) {
+    m_smallImages = images;
+    Redraw();
+}
+
+void NListCtrl::SetNormalImageList(const platform::ui::NImageList* images) {
+    m_normalImages = images;
+    Redraw();
+}
+
+void NListCtrl::SetStateImageList(const platform::ui::NImageList* images) {
+    m_stateImages = images;
+    Redraw();
+}
+
+void NListCtrl::SetItemStateImage(int row, int state) {
+    if (row < 0 || row >= GetItemCount()) return;
+    m_rows[row].state = state;
+    Redraw();
+}
+
+int NListCtrl::GetItemStateImage(int row) const {
+    return row >= 0 && row < GetItemCount() ? m_rows[row].state : 0;
+}
+
+int NListCtrl::StateImageWidth() const { return m_stateImages ? m_stateImages->Size() : 0; }
+
+void NListCtrl::SetViewStyle(NListViewStyle style) {
+    if (style == m_style) return;
+    // The popup belongs to a report cell.
+    if (style != NListViewStyle::Report) CloseEditBox();
+    m_style = style;
+    Redraw();
+}
+
 bool NListCtrl::SetFullRowSelection(bool full) {
     const bool changed = full != m_fullRowSelection;
     m_fullRowSelection = full;
@@ -100,18 +136,26 @@ int NListCtrl::RowsRight() const {
     return right;
 }
 
-int NListCtrl::RowAt(int y) const {
-    if (y < kHeaderHeight) return -1;
-    const int row = (y - kHeaderHeight) / kRowHeight;
-    return row < GetItemCount() ? row : -1;
+NListViewLayout NListCtrl::Layout() const {
+    const int firstWidth = m_columns.empty() ? 0 : m_columns[0].width;
+    const int lineWidth = m_style == NListViewStyle::Report
+                              ? RowsRight()
+                              : StateImageWidth() + kSmallImageSize + firstWidth;
+    return NListViewLayout(m_style, width(), height(), lineWidth);
 }
 
+int NListCtrl::ItemAt(const NPoint& point) const { return Layout().ItemAt(point.x, point.y, GetItemCount()); }
+
 void NListCtrl::HitTestCell(const NPoint& point, int& row, int& column) const {
-    row = point.x < RowsRight() ? RowAt(point.y) : -1;
-    column = HitTestCellColumn(point.x, 0, ColumnWidths());
+    row = ItemAt(point);
+    column = m_style == NListViewStyle::Report ? HitTestCellColumn(point.x, 0, ColumnWidths()) : -1;
 }
 
 NRect NListCtrl::GetCellRect(int row, int column) const {
+    if (m_style != NListViewStyle::Report) {
+        const NListViewLayout::Cell cell = Layout().ItemCell(row);
+        return {cell.left, cell.top, cell.right, cell.bottom};
+    }
     int left = 0;
     for (int c = 0; c < column && c < GetColumnCount(); ++c) left += m_columns[c].width;
     const int width = column >= 0 && column < GetColumnCount() ? m_columns[column].width : 0;
@@ -182,7 +226,7 @@ void NListCtrl::OnMouse(const NMouseEvent& event) {
     if (event.action != NMouseAction::DoubleClick) return;
     const bool left = event.button == platform::ui::kLeftButton;
     if (!left && event.button != platform::ui::kRightButton) return;
-    m_doubleClickRow = point.x < RowsRight() ? RowAt(point.y) : -1;
+    m_doubleClickRow = ItemAt(point);
     if (m_doubleClickRow < 0) return;
     if (left) {
         platform::ui::SendWindowMessage(m_parent, kListLeftDoubleClickMessage, 1, 0);
@@ -211,7 +255,7 @@ void NListCtrl::OnPaint(NPainter& painter) {
     painter.SetPen({NPenStyle::Null, 1, 0});
     painter.SetBrush(NBrush::Solid(m_background));
     painter.Rectangle({0, 0, width(), height()});
-    DrawHeader(painter);
+    if (m_style == NListViewStyle::Report) DrawHeader(painter);
     DrawRows(painter);
 }
 
@@ -237,7 +281,72 @@ void NListCtrl::DrawHeader(NPainter& painter) {
 }
 
 void NListCtrl::DrawRows(NPainter& painter) {
-    for (int row = 0; row < GetItemCount(); ++row) DrawRow(painter, row);
+    for (int row = 0; row < GetItemCount(); ++row) {
+        if (m_style == NListViewStyle::Report)
+            DrawRow(painter, row);
+        else
+            DrawItem(painter, row);
+    }
+}
+
+void NListCtrl::DrawStateImage(NPainter& painter, const Row& r, int x, int y) {
+    if (!m_stateImages || r.state <= 0) return;
+    painter.DrawBitmap(x, y, platform::ui::IconBitmap(*m_stateImages, r.state - 1, m_background));
+}
+
+void NListCtrl::DrawItem(NPainter& painter, int row) {
+    const Row& r = m_rows[row];
+    const bool focused = HasFocus();
+    const bool selected = r.selected && focused;
+    const NListViewLayout::Cell cell = Layout().ItemCell(row);
+    const auto measure = [&painter](const NString& t) { return painter.MeasureText(t.GetText()).width; };
+    const int stateWidth = StateImageWidth();
+
+    NRect label;
+    NHorizontalAlign align = NHorizontalAlign::Left;
+    if (m_style == NListViewStyle::Icon) {
+        // The large icon centred at the top of the cell, the state image left of its foot,
+        // the label centred below.
+        const int iconLeft = cell.left + (NListViewLayout::kIconCellWidth - kLargeImageSize) / 2;
+        const int iconTop = cell.top + 2;
+        if (m_normalImages && r.image >= 0)
+            painter.DrawBitmap(iconLeft, iconTop, platform::ui::IconBitmap(*m_normalImages, r.image, m_background));
+        DrawStateImage(painter, r, iconLeft - stateWidth, iconTop + kLargeImageSize - stateWidth);
+        label = {cell.left + 1, iconTop + kLargeImageSize + 4, cell.right - 1,
+                 iconTop + kLargeImageSize + 4 + kRowHeight};
+        align = NHorizontalAlign::Centre;
+    } else {
+        // The state image, the small icon, then the label.
+        const int imageTop = cell.top + (kRowHeight - kSmallImageSize) / 2;
+        DrawStateImage(painter, r, cell.left, imageTop);
+        const int iconLeft = cell.left + stateWidth;
+        if (m_smallImages && r.image >= 0)
+            painter.DrawBitmap(iconLeft, imageTop, platform::ui::IconBitmap(*m_smallImages, r.image, m_background));
+        label = {iconLeft + kSmallImageSize, cell.top, cell.right, cell.bottom};
+    }
+    const NString shown = ShortenCellText(GetItemText(row, 0), label.Width(), kFirstColumnMargin, measure);
+    const int textWidth = measure(shown) + kFirstColumnMargin;
+    // Only the label is highlighted, as wide as its text.
+    NRect fill = label;
+    if (textWidth < label.Width()) {
+        if (align == NHorizontalAlign::Centre) fill.left = label.left + (label.Width() - textWidth) / 2;
+        fill.right = fill.left + textWidth;
+    }
+    if (selected) {
+        painter.SetPen({NPenStyle::Null, 1, 0});
+        painter.SetBrush(NBrush::Solid(kHighlight));
+        painter.Rectangle(fill);
+    }
+    painter.SetTextBackground(true, selected ? kHighlight : m_textBackground);
+    painter.SetTextColour(selected ? kHighlightText : m_textColour);
+    painter.DrawAlignedText({label.left + kFirstColumnMargin / 2, label.top, label.right - kFirstColumnMargin / 2,
+                             label.bottom},
+                            shown.GetText(), align, NVerticalAlign::Centre);
+    if (focused && row == m_focusedRow) {
+        painter.SetPen({NPenStyle::Dot, 1, selected ? kHighlightText : kWindowText});
+        painter.SetBrush(NBrush::Null());
+        painter.Rectangle(fill);
+    }
 }
 
 void NListCtrl::DrawRow(NPainter& painter, int row) {
@@ -246,7 +355,8 @@ void NListCtrl::DrawRow(NPainter& painter, int row) {
     const bool selected = r.selected && focused;
     const int top = kHeaderHeight + row * kRowHeight;
     const int bottom = top + kRowHeight;
-    const int imageWidth = m_smallImages ? kSmallImageSize : 0;
+    const int stateWidth = StateImageWidth();
+    const int imageWidth = stateWidth + (m_smallImages ? kSmallImageSize : 0);
     const int firstWidth = m_columns.empty() ? 0 : m_columns[0].width;
 
     // Whole rows from the first column's label to the end of the row (the client width when
@@ -258,10 +368,10 @@ void NListCtrl::DrawRow(NPainter& painter, int row) {
     painter.SetBrush(NBrush::Solid(selected ? kHighlight : m_textBackground));
     painter.Rectangle({fillLeft, top, fillRight, bottom});
 
-    if (m_smallImages && r.image >= 0) {
-        painter.DrawBitmap(0, top + (kRowHeight - kSmallImageSize) / 2,
-                           platform::ui::IconBitmap(*m_smallImages, r.image, m_background));
-    }
+    const int imageTop = top + (kRowHeight - kSmallImageSize) / 2;
+    DrawStateImage(painter, r, 0, imageTop);
+    if (m_smallImages && r.image >= 0)
+        painter.DrawBitmap(stateWidth, imageTop, platform::ui::IconBitmap(*m_smallImages, r.image, m_background));
 
     painter.SetTextBackground(true, selected ? kHighlight : m_textBackground);
     painter.SetTextColour(selected ? kHighlightText : m_textColour);

@@ -1,7 +1,9 @@
-// NListCtrl: Mervan's report list: owner-drawn rows highlighted as whole rows, texts
-// shortened with "...", double clicks told to the parent window (1975 left, 1976 right),
-// and a second click on a cell of the row last clicked opening an edit popup over that cell,
-// whose text goes back into the cell when the popup closes (also on message 1977).
+// NListCtrl: Mervan's list: owner-drawn rows shown as large icons, small icons, a list or a
+// report, each row with its icon and, when the list has state images, its state image beside
+// it; in the report rows are highlighted as whole rows and texts shortened with "...".
+// Double clicks are told to the parent window (1975 left, 1976 right); in the report a
+// second click on a cell of the row last clicked opens an edit popup over that cell, whose
+// text goes back into the cell when the popup closes (also on message 1977).
 #pragma once
 
 #include "base/NString.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/NOwnerDrawnView.h"
 #include "platform/ui/NUiPainter.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -36,9 +39,10 @@ public:
 
 class NListCtrl : public platform::ui::NOwnerDrawnView {
 public:
-    static constexpr int kHeaderHeight = 18;
-    static constexpr int kRowHeight = 17;
+    static constexpr int kHeaderHeight = NListViewLayout::kHeaderHeight;
+    static constexpr int kRowHeight = NListViewLayout::kLineHeight;
     static constexpr int kSmallImageSize = 16;
+    static constexpr int kLargeImageSize = 32;
 
     explicit NListCtrl(QWidget* parent = nullptr);
     ~NListCtrl() override;
@@ -51,7 +55,8 @@ public:
     int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
     int GetColumnWidth(int column) const { return m_columns[column].width; }
 
-    // Inserts a row with its first text and small image; gives its index.
+    // Inserts a row with its first text and image (the same index in the small and the
+    // large image list); gives its index.
     int InsertItem(int row, const NString& text, int image = -1);
     void DeleteAllItems();
     int GetItemCount() const { return static_cast<int>(m_rows.size()); }
@@ -62,8 +67,21 @@ public:
     void SetItemSelected(int row, bool selected);
     bool IsItemSelected(int row) const { return m_rows[row].selected; }
     void SetFocusedItem(int row) { m_focusedRow = row; }
-    // The list's small images (not owned).
-    void SetSmallImageList(const platform::ui::NImageList* images) { m_smallImages = images; }
+    // The list's images (not owned): small ones for the small-icon, list and report views,
+    // large ones for the icon view.
+    void SetSmallImageList(const platform::ui::NImageList* images);
+    void SetNormalImageList(const platform::ui::NImageList* images);
+    // The state images (not owned; null: none drawn). A row's state 1 is the list's first
+    // image, 2 the second; 0 draws none.
+    void SetStateImageList(const platform::ui::NImageList* images);
+    const platform::ui::NImageList* GetStateImageList() const { return m_stateImages; }
+    void SetItemStateImage(int row, int state);
+    int GetItemStateImage(int row) const;
+
+    void SetViewStyle(NListViewStyle style);
+    NListViewStyle GetViewStyle() const { return m_style; }
+    // Where the rows lie for the list's style and size.
+    NListViewLayout Layout() const;
 
     void SetTextColour(platform::ui::NColourRef c) { m_textColour = c; }
     void SetTextBackgroundColour(platform::ui::NColourRef c) { m_textBackground = c; }
@@ -73,9 +91,11 @@ public:
     bool SetFullRowSelection(bool full);
     bool IsFullRowSelection() const { return m_fullRowSelection; }
 
-    // The row under the point (-1 when none) and the editable column (-1 when none).
+    // The row under the point (-1 when none) and the editable column (-1 when none; always
+    // outside the report view).
     void HitTestCell(const platform::ui::NPoint& point, int& row, int& column) const;
-    // The rectangle of a cell's label in client coordinates.
+    // The rectangle of a cell's label in client coordinates; outside the report view the
+    // row's cell, whatever the column.
     platform::ui::NRect GetCellRect(int row, int column) const;
     void DisplayEditBox(const platform::ui::NRect& cellRect, int row, int column);
     void CloseEditBox();
@@ -109,15 +129,21 @@ private:
     struct Row {
         std::vector<NString> texts;
         int image = -1;
+        int state = 0;
         uintptr_t data = 0;
         bool selected = false;
     };
 
-    int RowAt(int y) const;
+    int ItemAt(const platform::ui::NPoint& point) const;
     std::vector<int> ColumnWidths() const;
     int RowsRight() const;
     void DrawHeader(platform::ui::NPainter& painter);
     void DrawRow(platform::ui::NPainter& painter, int row);
+    // A row of the icon, small-icon and list views: images and label in the row's cell.
+    void DrawItem(platform::ui::NPainter& painter, int row);
+    // The state image of the row with its top-left corner there; nothing without one.
+    void DrawStateImage(platform::ui::NPainter& painter, const Row& r, int x, int y);
+    int StateImageWidth() const;
     // The popup's text goes into the cell it was opened for.
     void CommitEditText();
 
@@ -134,7 +160,11 @@ private:
 
     platform::ui::NWindowHandle m_parent = 0;
     std::vector<Column> m_columns;
-    std::vector<Row> m_rows;
+    // Rows are inserted at the top as often as at the end.
+    std::deque<Row> m_rows;
     int m_focusedRow = -1;
+    NListViewStyle m_style = NListViewStyle::Report;
     const platform::ui::NImageList* m_smallImages = nullptr;
+    const platform::ui::NImageList* m_normalImages = nullptr;
+    const platform::ui::NImageList* m_stateImages = nullptr;
 };

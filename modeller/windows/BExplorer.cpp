@@ -3,9 +3,11 @@
 
 #include "modeller/windows/BExplorer.h"
 
+#include "base/NFileName.h"
 #include "model/NBRepData.h"
 #include "model/NEntityCast.h"
 #include "modeller/model/NModelQueries.h"
+#include "modeller/shell/NAppDirectory.h"
 #include "modeller/shell/NAppMessages.h"
 #include "modeller/shell/NDialogFields.h"
 #include "modeller/shell/NDragTreeCtrl.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/NToolBar.h"
 
 #include <QCursor>
+#include <QFrame>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -33,7 +36,11 @@ const char kElementsIcon[] = "mrv_move_todn_s";
 
 constexpr int kWindowMenuPopups = 4;
 constexpr int kClearAllLists = 9876;
+// The program's icon, as the main window shows it.
 constexpr int kWindowIcon = 22;
+// The state image files, state 1 first, and their see-through colour, red.
+const char* const kStateImageFiles[] = {"Bitmaps/mrv_state_1.bmp", "Bitmaps/mrv_state_2.bmp"};
+constexpr platform::ui::NColourRef kStateImageMask = 0x0000FF;
 constexpr int kPaneGap = 5;
 constexpr int kPaneBottomMargin = 28;
 constexpr int kTreeRight = 199;
@@ -102,7 +109,7 @@ bool BExplorer::Create() {
     m_selection.currentGroup = 120;
     if (m_created) return true;
 
-    if (m_messages) SetIcon(GetLargeIcons(), kWindowIcon);
+    SetIcon(GetLargeIcons(), kWindowIcon);
     m_windowMenuManager.SetMessages(m_messages);
     m_toolMenuManager.SetMessages(m_messages);
     DefineExplorerWindowMenu(m_windowMenuManager);
@@ -118,6 +125,11 @@ bool BExplorer::Create() {
 
     AddControl(kStatusLineId, platform::ui::NControlKind::SunkenLabel, NRect{0, 0, 10, 10}, "");
 
+    m_frame = new QFrame(ClientArea());
+    m_frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    AttachControl(kFrameId, m_frame);
+
     m_tree = new NDragTreeCtrl(ClientArea());
     AttachControl(kTreeId, m_tree);
     m_tree->setGeometry(10, 10, 90, 120);
@@ -129,6 +141,7 @@ bool BExplorer::Create() {
     m_tree->ModifyStyleBits(platform::ui::kTreeEditLabels, false);
     QObject::connect(m_tree, &QTreeWidget::itemSelectionChanged, m_tree, [this] { OnTreeSelection(); });
 
+    LoadStateImages();
     for (int list = 0; list < kExplorerListCount; ++list) {
         auto* control = new NListCtrl(ClientArea());
         m_lists[static_cast<size_t>(list)] = control;
@@ -136,6 +149,8 @@ bool BExplorer::Create() {
         control->setGeometry(10, 10, 90, 120);
         control->SetParentWindow(Handle());
         control->SetSmallImageList(&GetSmallIcons());
+        control->SetNormalImageList(&GetLargeIcons());
+        control->SetStateImageList(&m_stateImageList);
         const std::vector<ColumnLayout>& columns = kColumns[list];
         for (size_t c = 0; c < columns.size(); ++c)
             control->InsertColumn(static_cast<int>(c), NString(columns[c].title), columns[c].width,
@@ -143,6 +158,16 @@ bool BExplorer::Create() {
     }
     m_created = true;
     return true;
+}
+
+void BExplorer::LoadStateImages() {
+    if (m_stateImageList.Count() > 0) return;
+    for (const char* file : kStateImageFiles) {
+        const NString path = JoinPath(GetAppDirectory(), NString(file));
+        // A missing picture leaves a see-through one, so that state 2 stays the second.
+        if (m_stateImageList.AddFromFile(path.GetText(), kStateImageMask) < 0)
+            m_stateImageList.AddBlank(kStateImageMask, kStateImageMask);
+    }
 }
 
 // --- Fill --------------------------------------------------------------------------------
@@ -155,16 +180,18 @@ NTreeItemId BExplorer::InsertTreeItem(NTreeItemId parent, NEntityData* object) {
     const int icon = IconOf(object);
     const uintptr_t data = reinterpret_cast<uintptr_t>(object);
     if (parent == kNoTreeItem) return m_tree->InsertItemAt(kNoTreeItem, -1, object->GetName(), icon, icon, data);
-    return m_tree->InsertItemSorted(parent, object->GetName(), icon, icon, data);
+    // Sorted among the siblings by the texts the explorer gave them: nothing is read back
+    // from the tree, whose items only the explorer adds (no label editing, no dragging).
+    return m_tree->InsertItemAt(parent, m_siblingTexts.Insert(parent, object->GetName()), object->GetName(), icon,
+                                icon, data);
 }
 
 void BExplorer::AddEntityToList(int list, NEntityData* entity) {
     if (!entity->GetFlag(2)) return;
     NListCtrl& control = List(list);
-    auto& states = m_stateImages[static_cast<size_t>(list)];
     const int state = control.GetItemCount() == 2 ? 2 : 1;
     const int row = control.InsertItem(0, entity->GetName(), IconOf(entity));
-    states.insert(states.begin(), state);
+    control.SetItemStateImage(row, state);
     control.SetItemData(row, reinterpret_cast<uintptr_t>(entity));
     FillRowTexts(list, row, entity, list);
 }
@@ -193,10 +220,7 @@ NEntityData* BExplorer::RowEntity(int list, int row) const {
     return reinterpret_cast<NEntityData*>(control.GetItemData(row));
 }
 
-int BExplorer::RowStateImage(int list, int row) const {
-    const auto& states = m_stateImages[static_cast<size_t>(list)];
-    return row >= 0 && row < static_cast<int>(states.size()) ? states[static_cast<size_t>(row)] : 0;
-}
+int BExplorer::RowStateImage(int list, int row) const { return List(list).GetItemStateImage(row); }
 
 void BExplorer::ClearListView(int list) {
     if (list == kClearAllLists) {
@@ -206,7 +230,6 @@ void BExplorer::ClearListView(int list) {
     NListCtrl& control = List(list);
     for (int row = 0; row < control.GetItemCount(); ++row) control.SetItemData(row, 0);
     control.DeleteAllItems();
-    m_stateImages[static_cast<size_t>(list)].clear();
 }
 
 void BExplorer::ClearTreeView() {
@@ -214,6 +237,7 @@ void BExplorer::ClearTreeView() {
     QSignalBlocker quiet(m_tree);
     m_tree->clear();
     m_treeIndex.Clear();
+    m_siblingTexts.Clear();
 }
 
 // --- Walk --------------------------------------------------------------------------------
@@ -413,7 +437,15 @@ void BExplorer::OnCommand(int command) {
 void BExplorer::OnListViewDisplayMode(int command) {
     const int list = GetVisibleList();
     if (list < 0) return;
-    if (command == 277) m_stateImagesShown = !m_stateImagesShown;
+    // Every list takes the display, so that the checked item tells how the list shown is drawn.
+    if (command >= 221 && command <= 224) {
+        const NListViewStyle styles[] = {NListViewStyle::Icon, NListViewStyle::SmallIcon, NListViewStyle::List,
+                                         NListViewStyle::Report};
+        for (NListCtrl* control : m_lists) control->SetViewStyle(styles[command - 221]);
+    } else if (command == 277) {
+        m_stateImagesShown = !m_stateImagesShown;
+        for (NListCtrl* control : m_lists) control->SetStateImageList(m_stateImagesShown ? &m_stateImageList : nullptr);
+    }
     if (command == 276) {
         const bool editable = !List(list).IsEditable();
         for (NListCtrl* control : m_lists) control->SetEditable(editable);
@@ -509,6 +541,13 @@ void BExplorer::Layout(int width, int height) {
         SetControlRect(kTreeId, m_treeRect);
     }
     for (int id : kListIds) SetControlRect(id, m_listRect);
+    PlaceFrame(m_treeRect, m_listRect);
+}
+
+void BExplorer::PlaceFrame(const NRect& tree, const NRect& list) {
+    if (!m_frame) return;
+    m_frame->setVisible(m_treeShown);
+    if (m_treeShown) SetControlRect(kFrameId, NRect{tree.right, list.top, list.left, list.bottom});
 }
 
 void BExplorer::RecordRects() {
@@ -550,6 +589,7 @@ void BExplorer::OnMouse(const NMouseEvent& event) {
         if (tree.right <= tree.left || list.left >= list.right) return;
         SetControlRect(kTreeId, tree);
         for (int id : kListIds) SetControlRect(id, list);
+        PlaceFrame(tree, list);
     } else if (event.action == NMouseAction::Up && m_dragging) {
         ClientArea()->releaseMouse();
         m_dragging = false;

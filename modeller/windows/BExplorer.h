@@ -10,6 +10,7 @@
 #include "modeller/shell/NStandardToolBar.h"
 #include "modeller/shell/NWindowMenu.h"
 #include "modeller/windows/NExplorerFill.h"
+#include "platform/ui/NImageList.h"
 #include "platform/ui/NWindow.h"
 
 #include <array>
@@ -20,6 +21,7 @@ class NBRepData;
 class NDragTreeCtrl;
 class NEntityData;
 class NListCtrl;
+class QFrame;
 
 // Messages between the explorer and its building window.
 constexpr unsigned kExplorerClearMessage = 1336;
@@ -48,6 +50,8 @@ public:
     static constexpr int kToolBarId = 244;
     static constexpr int kTreeId = 235;
     static constexpr int kStatusLineId = 232;
+    // The frame in the gap between the tree and the list, the splitter's grip.
+    static constexpr int kFrameId = -1;
     static constexpr int kListIds[kExplorerListCount] = {237, 236, 238, 120};
 
     // The owner is the building window's handle: every request is posted to it, and one
@@ -79,6 +83,8 @@ public:
     // The state image of a row: 2 for the row added when the list held exactly two rows.
     int RowStateImage(int list, int row) const;
     bool AreStateImagesShown() const { return m_stateImagesShown; }
+    // The two state images the lists draw beside their rows' icons.
+    const platform::ui::NImageList& StateImages() const { return m_stateImageList; }
     NString StatusText() const;
     NMenuManager& WindowMenuManager() { return m_windowMenuManager; }
     NMenuManager& ToolMenuManager() { return m_toolMenuManager; }
@@ -129,6 +135,9 @@ private:
     void ToggleTree();
     void Layout(int width, int height);
     void RecordRects();
+    // The frame spans the gap between the two panes, down to their bottom.
+    void PlaceFrame(const platform::ui::NRect& tree, const platform::ui::NRect& list);
+    void LoadStateImages();
     void OnTreeSelection();
     void Recaption();
 
@@ -147,9 +156,10 @@ private:
     NString m_name;
     NDragTreeCtrl* m_tree = nullptr;
     std::array<NListCtrl*, kExplorerListCount> m_lists{};
-    // The state image of each row of each list, top row first.
-    std::array<std::vector<int>, kExplorerListCount> m_stateImages;
+    platform::ui::NImageList m_stateImageList{16};
+    QFrame* m_frame = nullptr;
     NExplorerTreeIndex m_treeIndex;
+    NExplorerSiblingTexts m_siblingTexts;
     bool m_stateImagesShown = true;
     bool m_toolBarShown = true;
     bool m_treeShown = true;

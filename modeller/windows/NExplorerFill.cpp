@@ -7,6 +7,8 @@
 #include "model/NEntityCast.h"
 #include "model/NRing.h"
 
+#include <algorithm>
+
 namespace {
 
 const char kNoValue[] = "---";
@@ -79,24 +81,77 @@ void FillVariable(const NBRepData& model, NEntityData* entity, std::vector<NStri
     }
 }
 
-// The waiting objects of the fill, by the owner whose item they wait for.
-using WaitingObjects = std::unordered_map<const NEntityData*, std::vector<NEntityData*>>;
+// The objects that wait for their owner's tree item, as chains in one vector: each owner
+// names its first waiting object, each waiting object the next one that waits with it, in
+// the order they were met. No allocation per owner or per object.
+class WaitingObjects {
+public:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
 
-// Inserts the object and then, depth first, every object that waited for it.
+    explicit WaitingObjects(size_t expected) { m_first.reserve(expected); }
+
+    void Add(const NEntityData* owner, NEntityData* object) {
+        const size_t at = m_objects.size();
+        m_objects.push_back({object, kNone});
+        auto [found, inserted] = m_first.try_emplace(owner, Chain{at, at});
+        if (!inserted) {
+            m_objects[found->second.last].next = at;
+            found->second.last = at;
+        }
+    }
+    // The first of the objects that wait for the owner (kNone for none); they leave the list.
+    size_t Take(const NEntityData* owner) {
+        if (m_first.empty()) return kNone;
+        auto found = m_first.find(owner);
+        if (found == m_first.end()) return kNone;
+        const size_t first = found->second.first;
+        m_first.erase(found);
+        return first;
+    }
+    NEntityData* Object(size_t at) const { return m_objects[at].object; }
+    size_t Next(size_t at) const { return m_objects[at].next; }
+
+private:
+    struct Waiting {
+        NEntityData* object;
+        size_t next;
+    };
+    struct Chain {
+        size_t first;
+        size_t last;
+    };
+    std::vector<Waiting> m_objects;
+    std::unordered_map<const NEntityData*, Chain> m_first;
+};
+
+// Inserts the object and then, depth first, every object that waited for it, each chain in
+// the order its objects were met.
 void InsertWithWaiting(NEntityData* object, NTreeItemId parent, NExplorerView& view, NExplorerTreeIndex& index,
-                       WaitingObjects& waiting) {
-    std::vector<std::pair<NEntityData*, NTreeItemId>> stack{{object, parent}};
+                       WaitingObjects& waiting, std::vector<std::pair<NEntityData*, NTreeItemId>>& stack) {
+    stack.clear();
+    stack.push_back({object, parent});
     while (!stack.empty()) {
         auto [next, under] = stack.back();
         stack.pop_back();
         const NTreeItemId item = view.InsertTreeItem(under, next);
         index.Set(next, item);
-        auto found = waiting.find(next);
-        if (found == waiting.end()) continue;
-        std::vector<NEntityData*> children = std::move(found->second);
-        waiting.erase(found);
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, item});
+        const size_t first = waiting.Take(next);
+        if (first == WaitingObjects::kNone) continue;
+        // Pushed last to first, so that the first waiting object is inserted first.
+        const size_t mark = stack.size();
+        for (size_t at = first; at != WaitingObjects::kNone; at = waiting.Next(at))
+            stack.push_back({waiting.Object(at), item});
+        std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(mark), stack.end());
     }
+}
+
+// The entities lie far apart in memory: the one a few places ahead is fetched while the
+// current one is handled.
+constexpr size_t kPrefetchAhead = 8;
+
+void PrefetchEntity(const NEntityData* entity) {
+    const char* bytes = reinterpret_cast<const char*>(entity);
+    for (size_t offset = 0; offset < sizeof(NEntityData); offset += 64) __builtin_prefetch(bytes + offset);
 }
 
 }  // namespace
@@ -136,36 +191,103 @@ std::vector<NEntityData*> GroupMembers(const NBRepData& model, int list, int han
     return members;
 }
 
+int NExplorerSiblingTexts::Insert(NTreeItemId parent, const NString& text) {
+    m_texts.push_back(text);
+    std::vector<const NString*>& children = m_children[parent];
+    const auto at = std::upper_bound(children.begin(), children.end(), text,
+                                     [](const NString& t, const NString* child) { return CompareStrings(*child, t) > 0; });
+    const int position = static_cast<int>(at - children.begin());
+    children.insert(at, &m_texts.back());
+    return position;
+}
+
+void NExplorerSiblingTexts::Clear() {
+    m_children.clear();
+    m_texts.clear();
+}
+
+size_t NExplorerTreeIndex::SlotOf(const NEntityData* object) const {
+    const size_t mask = m_slots.size() - 1;
+    // Objects lie at least 16 bytes apart: their low bits say nothing.
+    size_t at = static_cast<size_t>((reinterpret_cast<uintptr_t>(object) >> 4) * 0x9E3779B97F4A7C15ull) & mask;
+    while (m_slots[at].object && m_slots[at].object != object) at = (at + 1) & mask;
+    return at;
+}
+
+void NExplorerTreeIndex::Rebuild(size_t slots) {
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(slots, Slot{});
+    for (const Slot& slot : old)
+        if (slot.object) m_slots[SlotOf(slot.object)] = slot;
+}
+
+void NExplorerTreeIndex::Reserve(size_t count) {
+    size_t slots = m_slots.empty() ? 16 : m_slots.size();
+    while (slots < 2 * count) slots *= 2;
+    if (slots != m_slots.size()) Rebuild(slots);
+}
+
 NTreeItemId NExplorerTreeIndex::Find(const NEntityData* object) const {
-    auto found = m_items.find(object);
-    return found == m_items.end() ? kNoTreeItem : found->second;
+    if (!object || m_count == 0) return kNoTreeItem;
+    const Slot& slot = m_slots[SlotOf(object)];
+    return slot.object ? slot.item : kNoTreeItem;
+}
+
+void NExplorerTreeIndex::Set(const NEntityData* object, NTreeItemId item) {
+    if (!object) return;
+    Reserve(m_count + 1);
+    Slot& slot = m_slots[SlotOf(object)];
+    if (!slot.object) {
+        slot.object = object;
+        ++m_count;
+    }
+    slot.item = item;
+}
+
+void NExplorerTreeIndex::Clear() {
+    m_slots.clear();
+    m_count = 0;
 }
 
 void FillExplorerFromNewEntities(NBRepData& model, NExplorerView& view, NExplorerTreeIndex& index) {
     NEntityPtrList& fresh = model.GetMarkedList();
+    const size_t count = static_cast<size_t>(fresh.GetCount());
+    index.Reserve(static_cast<size_t>(index.GetCount()) + count);
+
+    int shown[kExplorerListCount];
+    for (int list = 0; list < kExplorerListCount; ++list) shown[list] = view.ShownGroup(list);
+
+    WaitingObjects waiting(count);
+    std::vector<std::pair<NEntityData*, NTreeItemId>> stack;
+    // Siblings come one after the other: the owner of the last handle is looked up once.
+    int lastHandle = 0;
+    NOTypData* lastOwner = nullptr;
+    bool lastKnown = false;
     std::vector<NEntityData*> entities;
-    entities.reserve(static_cast<size_t>(fresh.GetCount()));
-    for (NEntityData** entity = fresh.MoveFirst(); entity; entity = fresh.MoveNext())
-        if (*entity) entities.push_back(*entity);
-
-    std::vector<int> shown(kExplorerListCount);
-    for (int list = 0; list < kExplorerListCount; ++list) shown[static_cast<size_t>(list)] = view.ShownGroup(list);
-
-    WaitingObjects waiting;
-    for (NEntityData* entity : entities) {
+    entities.reserve(count);
+    for (NEntityData** slot = fresh.MoveFirst(); slot; slot = fresh.MoveNext())
+        if (*slot) entities.push_back(*slot);
+    for (size_t at = 0; at < entities.size(); ++at) {
+        if (at + kPrefetchAhead < entities.size()) PrefetchEntity(entities[at + kPrefetchAhead]);
+        NEntityData* entity = entities[at];
         const int list = entity->GetListIndex();
-        if (list >= 0 && list < kExplorerListCount && shown[static_cast<size_t>(list)] == entity->GetHandle())
-            view.AddRow(list, entity);
-        if (!entity->IsOtyp() || !entity->GetFlag(2) || index.Find(entity) != kNoTreeItem) continue;
-        NOTypData* owner = model.FindOtypByHandle(entity->GetHandle(), 2);
+        const int handle = entity->GetHandle();
+        if (list >= 0 && list < kExplorerListCount && shown[list] == handle) view.AddRow(list, entity);
+        if (list != kObjectList || !entity->GetFlag(2) || index.Find(entity) != kNoTreeItem) continue;
+        if (!lastKnown || handle != lastHandle) {
+            lastOwner = model.FindOtypByHandle(handle, 2);
+            lastHandle = handle;
+            lastKnown = true;
+        }
+        NOTypData* owner = lastOwner;
         if (!owner) {
-            InsertWithWaiting(entity, kNoTreeItem, view, index, waiting);
+            InsertWithWaiting(entity, kNoTreeItem, view, index, waiting, stack);
         } else if (owner->GetFlag(2)) {
             const NTreeItemId parent = index.Find(owner);
             if (parent != kNoTreeItem)
-                InsertWithWaiting(entity, parent, view, index, waiting);
+                InsertWithWaiting(entity, parent, view, index, waiting, stack);
             else
-                waiting[owner].push_back(entity);
+                waiting.Add(owner, entity);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "base/NString.h"
 #include "modeller/shell/NTreeBranches.h"
 
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -41,16 +42,43 @@ public:
 };
 
 // The tree items of one explorer by object, so that two explorers on one model keep their
-// own items.
+// own items. An open table of slots: a look-up reads one slot or a few neighbours, and an
+// object filed costs no allocation of its own.
 class NExplorerTreeIndex {
 public:
     NTreeItemId Find(const NEntityData* object) const;
-    void Set(const NEntityData* object, NTreeItemId item) { m_items[object] = item; }
-    void Clear() { m_items.clear(); }
-    int GetCount() const { return static_cast<int>(m_items.size()); }
+    // Files the object's item (a null object is not filed).
+    void Set(const NEntityData* object, NTreeItemId item);
+    void Clear();
+    int GetCount() const { return static_cast<int>(m_count); }
+    // Room for that many objects, so that a fill does not grow the table as it goes.
+    void Reserve(size_t count);
 
 private:
-    std::unordered_map<const NEntityData*, NTreeItemId> m_items;
+    struct Slot {
+        const NEntityData* object = nullptr;
+        NTreeItemId item = kNoTreeItem;
+    };
+    // The slot of the object, or the empty slot where it would go.
+    size_t SlotOf(const NEntityData* object) const;
+    void Rebuild(size_t slots);
+
+    std::vector<Slot> m_slots;  // a power of two of them, at most half full
+    size_t m_count = 0;
+};
+
+// The texts of the children of each tree item in their order, so that a child goes into its
+// sorted place by a binary search rather than by reading every sibling back from the tree.
+class NExplorerSiblingTexts {
+public:
+    // Records a new child of the parent and gives its place: after every child whose text
+    // is not greater (CompareStrings), where the tree's own sorted insertion puts it.
+    int Insert(NTreeItemId parent, const NString& text);
+    void Clear();
+
+private:
+    std::deque<NString> m_texts;  // stays where it is while children are added
+    std::unordered_map<NTreeItemId, std::vector<const NString*>> m_children;
 };
 
 // Offers every entity of the model's new-entity list once: as a row of the list that shows

@@ -1,5 +1,6 @@
-// The report list's rules without a display: the column a point falls in, the clicks that
-// open and close the edit popup, and texts shortened with "..." to their column.
+// The list's rules without a display: the column a point falls in, the clicks that open and
+// close the edit popup, texts shortened with "..." to their column, and where the rows lie in
+// each view style.
 #include "modeller/shell/NListCells.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,60 @@ TEST(ListCells, HighlightReachesTheClientWidth) {
     EXPECT_EQ(RowHighlightRight(200, 300, true), 300);
     EXPECT_EQ(RowHighlightRight(200, 300, false), 200);
     EXPECT_EQ(RowHighlightRight(400, 300, true), 400);
+}
+
+TEST(ListCells, RowsLieByViewStyle) {
+    // A client of 200 x 60 and lines of 90: two cells a line in the small-icon view, three
+    // lines a column in the list view, two icon cells of 76 a line.
+    struct Case {
+        NListViewStyle style;
+        int row;
+        NListViewLayout::Cell cell;
+    };
+    const Case cases[] = {
+        {NListViewStyle::Report, 0, {0, 18, 90, 35}},
+        {NListViewStyle::Report, 2, {0, 52, 90, 69}},
+        {NListViewStyle::SmallIcon, 1, {90, 0, 180, 17}},
+        {NListViewStyle::SmallIcon, 2, {0, 17, 90, 34}},
+        {NListViewStyle::List, 2, {0, 34, 90, 51}},
+        {NListViewStyle::List, 3, {90, 0, 180, 17}},
+        {NListViewStyle::Icon, 1, {76, 0, 152, 60}},
+        {NListViewStyle::Icon, 2, {0, 60, 76, 120}},
+    };
+    for (const Case& c : cases) {
+        const NListViewLayout layout(c.style, 200, 60, 90);
+        const NListViewLayout::Cell cell = layout.ItemCell(c.row);
+        EXPECT_EQ(cell.left, c.cell.left) << static_cast<int>(c.style) << " row " << c.row;
+        EXPECT_EQ(cell.top, c.cell.top) << static_cast<int>(c.style) << " row " << c.row;
+        EXPECT_EQ(cell.right, c.cell.right) << static_cast<int>(c.style) << " row " << c.row;
+        EXPECT_EQ(cell.bottom, c.cell.bottom) << static_cast<int>(c.style) << " row " << c.row;
+        // Every corner of the cell falls in its row.
+        EXPECT_EQ(layout.ItemAt(cell.left, cell.top, 10), c.row);
+        EXPECT_EQ(layout.ItemAt(cell.right - 1, cell.bottom - 1, 10), c.row);
+    }
+}
+
+TEST(ListCells, PointsOutsideEveryRowHitNone) {
+    struct Case {
+        NListViewStyle style;
+        int x, y;
+    };
+    const Case cases[] = {
+        {NListViewStyle::Report, 10, 5},      // the header
+        {NListViewStyle::Report, 95, 20},     // right of the line
+        {NListViewStyle::Report, 10, 200},    // below the last row
+        {NListViewStyle::SmallIcon, 185, 5},  // right of the last whole cell
+        {NListViewStyle::List, 10, 55},       // below the last whole line of a column
+        {NListViewStyle::Icon, 160, 5},       // right of the last whole icon cell
+        {NListViewStyle::Icon, 76, 60 * 3},   // a cell past the count
+        {NListViewStyle::List, -1, 5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NListViewLayout(c.style, 200, 60, 90).ItemAt(c.x, c.y, 4), -1)
+            << static_cast<int>(c.style) << " at " << c.x << "," << c.y;
+    // A client too small for one cell still holds one column of them.
+    EXPECT_EQ(NListViewLayout(NListViewStyle::SmallIcon, 10, 5, 90).ItemCell(1).top, 17);
+    EXPECT_EQ(NListViewLayout(NListViewStyle::List, 10, 5, 90).ItemCell(1).left, 90);
 }
 
 }  // namespace

@@ -166,4 +166,47 @@ TEST_F(ExplorerFill, GroupMembersAreTheEntitiesTheHandleOwnsInRingOrder) {
     EXPECT_TRUE(GroupMembers(*model, kElementList, 99999).empty());
 }
 
+TEST(ExplorerSiblingTexts, ChildrenTakeTheirSortedPlaceAfterEqualTexts) {
+    // Case is ignored first, then lower case comes first; a text equal to a sibling's goes
+    // after it; accented letters (bytes above 127) come before the others: as the tree's own
+    // sorted insertion places them.
+    struct Step {
+        NTreeItemId parent;
+        const char* text;
+        int position;
+    };
+    const Step steps[] = {
+        {7, "mur", 0},  {7, "Baie", 0}, {7, "zone", 2}, {7, "MUR", 2},   {7, "mur", 2},
+        {7, "a", 0},    {9, "zone", 0}, {9, "b", 0},    {7, "\xE9t\xE9", 0},
+    };
+    NExplorerSiblingTexts siblings;
+    for (const Step& step : steps)
+        EXPECT_EQ(siblings.Insert(step.parent, NString(step.text)), step.position) << step.parent << " " << step.text;
+    siblings.Clear();
+    EXPECT_EQ(siblings.Insert(7, NString("zone")), 0);
+}
+
+TEST(ExplorerTreeIndex, ObjectsKeepTheirItemsAsTheIndexGrows) {
+    std::vector<NEntityData> objects(300);
+    NExplorerTreeIndex index;
+    for (size_t i = 0; i < objects.size(); ++i) index.Set(&objects[i], 1000 + i);
+    EXPECT_EQ(index.GetCount(), 300);
+    // Filed again: the new item, not a second entry.
+    index.Set(&objects[7], 5);
+    index.Set(nullptr, 9);
+    EXPECT_EQ(index.GetCount(), 300);
+    for (size_t i = 0; i < objects.size(); ++i)
+        EXPECT_EQ(index.Find(&objects[i]), i == 7 ? 5u : 1000 + i) << i;
+    const NEntityData stranger;
+    EXPECT_EQ(index.Find(&stranger), kNoTreeItem);
+    EXPECT_EQ(index.Find(nullptr), kNoTreeItem);
+    index.Reserve(10);
+    EXPECT_EQ(index.Find(&objects[299]), 1299u);
+    index.Clear();
+    EXPECT_EQ(index.GetCount(), 0);
+    EXPECT_EQ(index.Find(&objects[0]), kNoTreeItem);
+    index.Set(&objects[0], 3);
+    EXPECT_EQ(index.Find(&objects[0]), 3u);
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
-// The report list on screen: a cell edited through the popup, the popup's text kept for
-// the cell it was opened for when it moves, message 1977, and double clicks told to the
-// parent.
+// The list on screen: a cell edited through the popup, the popup's text kept for the cell
+// it was opened for when it moves, message 1977, double clicks told to the parent, and the
+// four view styles with their icons and state images.
 #include "modeller/shell/NListCtrl.h"
+#include "platform/ui/NImageList.h"
 #include "platform/ui/NWindow.h"
 
 #include "NUiTestSupport.h"
@@ -164,6 +165,93 @@ TEST_F(ListOnScreen, DoubleClicksOnRowsAreToldToTheParent) {
     QTest::mouseDClick(list, Qt::RightButton, Qt::NoModifier, QPoint(10, 190));
     EXPECT_EQ(list->GetDoubleClickRow(), -1);
     EXPECT_EQ(host.received.size(), 2u) << "a double click on no row sends nothing";
+}
+
+// Rows with icon 0 and the states 1, 2 and none, over image lists of plain colours.
+class StyledListOnScreen : public ListOnScreen {
+protected:
+    void SetUp() override {
+        ListOnScreen::SetUp();
+        small.AddBlank(0x00C000, std::nullopt);
+        large.AddBlank(0xC00000, std::nullopt);
+        states.AddBlank(0x0000FF, std::nullopt);
+        states.AddBlank(0x00FFFF, std::nullopt);
+        list->SetSmallImageList(&small);
+        list->SetNormalImageList(&large);
+        list->SetStateImageList(&states);
+        list->DeleteAllItems();
+        const int stateOf[] = {1, 2, 0};
+        for (int row = 0; row < 3; ++row) {
+            list->InsertItem(row, row == 0 ? "Mur" : row == 1 ? "Plancher" : "Toiture", 0);
+            list->SetItemStateImage(row, stateOf[row]);
+        }
+    }
+    std::vector<std::string> Bitmaps() {
+        NRecordingPainter painter;
+        list->DrawRows(painter);
+        std::vector<std::string> out;
+        for (const std::string& call : painter.Calls())
+            if (call.rfind("bitmap ", 0) == 0) out.push_back(call);
+        return out;
+    }
+
+    NImageList small{16};
+    NImageList large{32};
+    NImageList states{16};
+};
+
+TEST_F(StyledListOnScreen, StateImagesLieBesideTheIconInEveryStyle) {
+    // Small-icon and list cells are 16 + 16 + 120 wide: two a line in 400, eleven a column in 200.
+    struct Case {
+        NListViewStyle style;
+        std::vector<std::string> bitmaps;  // state and icon of each row, top row first
+    };
+    const Case cases[] = {
+        {NListViewStyle::Report,
+         {"bitmap 0 18 16 16", "bitmap 16 18 16 16", "bitmap 0 35 16 16", "bitmap 16 35 16 16",
+          "bitmap 16 52 16 16"}},
+        {NListViewStyle::SmallIcon,
+         {"bitmap 0 0 16 16", "bitmap 16 0 16 16", "bitmap 152 0 16 16", "bitmap 168 0 16 16",
+          "bitmap 16 17 16 16"}},
+        {NListViewStyle::List,
+         {"bitmap 0 0 16 16", "bitmap 16 0 16 16", "bitmap 0 17 16 16", "bitmap 16 17 16 16",
+          "bitmap 16 34 16 16"}},
+        // The large icon centred in its cell of 76, the state image left of its foot.
+        {NListViewStyle::Icon,
+         {"bitmap 22 2 32 32", "bitmap 6 18 16 16", "bitmap 98 2 32 32", "bitmap 82 18 16 16",
+          "bitmap 174 2 32 32"}},
+    };
+    for (const Case& c : cases) {
+        list->SetViewStyle(c.style);
+        EXPECT_EQ(Bitmaps(), c.bitmaps) << static_cast<int>(c.style);
+    }
+    // Without state images the icons move to the row's start.
+    list->SetStateImageList(nullptr);
+    list->SetViewStyle(NListViewStyle::Report);
+    EXPECT_EQ(Bitmaps(), (std::vector<std::string>{"bitmap 0 18 16 16", "bitmap 0 35 16 16", "bitmap 0 52 16 16"}));
+}
+
+TEST_F(StyledListOnScreen, EveryStyleFindsTheRowsItDraws) {
+    for (NListViewStyle style :
+         {NListViewStyle::Icon, NListViewStyle::SmallIcon, NListViewStyle::List, NListViewStyle::Report}) {
+        list->SetViewStyle(style);
+        host.received.clear();
+        const NRect r = list->GetCellRect(1, 0);
+        QTest::mouseDClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(r.right - 2, r.bottom - 2));
+        EXPECT_EQ(list->GetDoubleClickRow(), 1) << static_cast<int>(style);
+        EXPECT_EQ(host.received.size(), 1u) << static_cast<int>(style);
+        // Only report cells are edited: a second click elsewhere opens no popup.
+        ClickCell(1, 1);
+        ClickCell(1, 1);
+        EXPECT_EQ(list->GetEditPopup() != nullptr, style == NListViewStyle::Report) << static_cast<int>(style);
+        list->CloseEditBox();
+    }
+    // Leaving the report closes its popup.
+    ClickCell(0, 1);
+    ClickCell(0, 1);
+    ASSERT_NE(list->GetEditPopup(), nullptr);
+    list->SetViewStyle(NListViewStyle::List);
+    EXPECT_EQ(list->GetEditPopup(), nullptr);
 }
 
 }  // namespace

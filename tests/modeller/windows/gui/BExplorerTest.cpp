@@ -180,6 +180,15 @@ TEST_F(ExplorerOnScreen, TheTreeOfAShippedExampleShowsItsGroupsWithTheirIcons) {
         EXPECT_EQ(explorer->Tree().GetItemImage(item), icon < 0 ? 0 : icon) << e->GetName().GetText();
     });
     EXPECT_EQ(static_cast<int>(TreeItems().size()), inTree);
+    // Children are sorted by text.
+    for (NTreeItemId item : TreeItems()) {
+        const std::vector<NTreeItemId> children = explorer->Tree().GetChildItems(item);
+        for (size_t i = 1; i < children.size(); ++i)
+            EXPECT_LE(CompareStrings(explorer->Tree().GetItemText(children[i - 1]),
+                                     explorer->Tree().GetItemText(children[i])),
+                      0)
+                << explorer->Tree().GetItemText(children[i]).GetText();
+    }
     for (auto test : {&NEntityData::IsZON, &NEntityData::IsClassVL, &NEntityData::IsWAL})
         EXPECT_NE(FirstObject(test), nullptr);
     for (int group : {64, 73}) EXPECT_NE(TreeItemOf(host->model.FindOtypByHandle(group, 2)), kNoTreeItem) << group;
@@ -342,13 +351,59 @@ TEST_F(ExplorerOnScreen, TheDisplayCommandsActOnTheVisibleList) {
     EXPECT_FALSE(explorer->WindowMenu().IsChecked(276));
     explorer->SendCommand(276);
     EXPECT_TRUE(explorer->List(1).IsEditable());
-    explorer->SendCommand(222);
-    EXPECT_TRUE(explorer->WindowMenu().IsChecked(222));
-    EXPECT_FALSE(explorer->WindowMenu().IsChecked(224));
-    EXPECT_TRUE(explorer->WindowMenu().IsChecked(276));
-    const bool shown = explorer->AreStateImagesShown();
+
+    // Each view command draws the lists its way and is the one checked; a list shown later
+    // is drawn the way the checked item says.
+    const struct {
+        int command;
+        NListViewStyle style;
+    } views[] = {{221, NListViewStyle::Icon},
+                 {222, NListViewStyle::SmallIcon},
+                 {223, NListViewStyle::List},
+                 {224, NListViewStyle::Report}};
+    for (const auto& view : views) {
+        explorer->SendCommand(view.command);
+        for (const auto& other : views)
+            EXPECT_EQ(explorer->WindowMenu().IsChecked(other.command), other.command == view.command) << view.command;
+        for (int list = 0; list < kExplorerListCount; ++list)
+            EXPECT_EQ(explorer->List(list).GetViewStyle(), view.style) << view.command << " list " << list;
+        EXPECT_TRUE(explorer->WindowMenu().IsChecked(276));
+    }
+
+    // 277 takes the state images off every list and puts them back.
+    ASSERT_TRUE(explorer->AreStateImagesShown());
+    ASSERT_EQ(explorer->StateImages().Count(), 2);
     explorer->SendCommand(277);
-    EXPECT_NE(explorer->AreStateImagesShown(), shown);
+    EXPECT_FALSE(explorer->AreStateImagesShown());
+    for (int list = 0; list < kExplorerListCount; ++list) EXPECT_EQ(explorer->List(list).GetStateImageList(), nullptr);
+    explorer->SendCommand(277);
+    for (int list = 0; list < kExplorerListCount; ++list)
+        EXPECT_EQ(explorer->List(list).GetStateImageList(), &explorer->StateImages());
+}
+
+TEST_F(ExplorerOnScreen, EveryViewOnScreenInFrenchAndEnglish) {
+    ReadExample();
+    OpenExplorer();
+    NEntityData* wall = FirstObject(&NEntityData::IsWAL);
+    ASSERT_NE(wall, nullptr);
+    SelectInTree(host->model.FindOtypByHandle(wall->GetHandle(), 2));
+    // The program's icon is the window's.
+    EXPECT_FALSE(explorer->windowIcon().isNull());
+    const char* names[] = {"icons", "small_icons", "list", "report"};
+    for (const char* language : {"fr", "uk"}) {
+        if (std::string(language) == "uk") {
+            for (int i = 0; i < host->messages.GetLanguageCount(); ++i)
+                if (const NString* code = host->messages.FindLanguageCode(i); code && code->IsEqual(NString("UK")))
+                    host->SetLanguage(i);
+            SendWindowMessage(explorer->Handle(), kExplorerRecaptionMessage, 0, 0);
+        }
+        for (int command = 221; command <= 224; ++command) {
+            explorer->SendCommand(command);
+            QCoreApplication::processEvents();
+            uitest::SaveScreenshot(*explorer,
+                                   std::string("explorer_view_") + names[command - 221] + "_" + language);
+        }
+    }
 }
 
 TEST_F(ExplorerOnScreen, TheSplitterMovesTheEdgeBetweenTreeAndList) {
@@ -368,6 +423,23 @@ TEST_F(ExplorerOnScreen, TheSplitterMovesTheEdgeBetweenTreeAndList) {
     EXPECT_EQ(explorer->ControlRect(BExplorer::kTreeId).right, tree.right + 40);
     EXPECT_EQ(explorer->ControlRect(BExplorer::kListIds[1]).left, list.left + 40);
     EXPECT_EQ(explorer->ControlRect(BExplorer::kListIds[1]).right, list.right);
+    // The frame fills the gap between the panes, down to their bottom, and goes with the tree.
+    const NRect frame = explorer->ControlRect(BExplorer::kFrameId);
+    EXPECT_EQ(frame.left, tree.right + 40);
+    EXPECT_EQ(frame.right, list.left + 40);
+    EXPECT_EQ(frame.top, list.top);
+    EXPECT_EQ(frame.bottom, list.bottom);
+    EXPECT_TRUE(explorer->IsControlShown(BExplorer::kFrameId));
+    explorer->SendCommand(226);
+    EXPECT_FALSE(explorer->IsControlShown(BExplorer::kFrameId));
+    EXPECT_EQ(explorer->ControlRect(BExplorer::kListIds[1]).left, 0);
+    explorer->SendCommand(226);
+    EXPECT_TRUE(explorer->IsControlShown(BExplorer::kFrameId));
+    // A taller window stretches the frame with the panes.
+    explorer->SetClientSize(650, 450);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(explorer->ControlRect(BExplorer::kFrameId).bottom, explorer->ControlRect(BExplorer::kListIds[1]).bottom);
+    EXPECT_GT(explorer->ControlRect(BExplorer::kFrameId).bottom, frame.bottom);
 }
 
 TEST_F(ExplorerOnScreen, CloseRequestsGoToTheHostAndNeverToAHostThatHasGone) {
