@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -30,6 +31,38 @@ constexpr int kKindOtherObject = 4;
 constexpr int kKindWindow = 6;
 constexpr int kKindUnused = 7;
 
+// Objects whose child rings are walked side by side: while one member is fetched from
+// memory the others are too, where one ring after the other would wait for each.
+constexpr size_t kBatch = 8;
+// How many members ahead of its use a member's cache lines are asked for.
+constexpr size_t kAhead = 6;
+
+// Asks for the cache lines of [address, address + size) ahead of their use; the hint
+// never faults, wherever it points.
+void Prefetch(const void* address, size_t size = 1) {
+#if defined(__GNUC__)
+    constexpr uintptr_t kLine = 64;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(address);
+    for (uintptr_t line = start & ~(kLine - 1); line < start + size; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+#else
+    (void)address;
+    (void)size;
+#endif
+}
+
+// The members of family T among the walked ones, in their order; the line of the type
+// of each is asked for ahead, and beside() runs once a member.
+template <class T, class Beside>
+void KeepFamily(const std::vector<NEntityData*>& members, std::vector<NEntityData*>& typed, Beside beside) {
+    typed.clear();
+    for (size_t i = 0; i < members.size(); ++i) {
+        beside();
+        if (i + kAhead < members.size()) Prefetch(members[i + kAhead]);
+        if (dynamic_cast<T*>(members[i])) typed.push_back(members[i]);
+    }
+}
+
 // Working tables kept from one build to the next on a thread, so that a build of a
 // large model neither allocates them nor clears them at full size: every entry by
 // number is -1 between builds, and a build puts back only those it wrote.
@@ -40,8 +73,10 @@ struct NSetTables {
     std::vector<int32_t> writtenPolygons;
     std::vector<int32_t> faceOfPosition;  // by polygon position: its face, -1 when left out
     std::vector<int32_t> kindOfPosition;
-    std::vector<NEntityData*> members;   // the ring being walked
-    std::vector<NEntityData*> children;  // the child ring of one object
+    std::vector<NEntityData*> members[3];        // the vertex, polygon and object lists
+    std::vector<NEntityData*> typed;             // its members of the family read
+    std::vector<int32_t> named;                  // positions named by a batch of objects
+    std::vector<NEntityData*> children[kBatch];  // the child rings of a batch of objects
     bool busy = false;
 };
 
@@ -75,37 +110,55 @@ private:
     NSetTables* m_tables;
 };
 
-// The members of a ring from its head, each once, in ring order. A ring damaged into
-// a loop that does not come back to its head ends before the first member met again;
-// the loop is found by Brent's search, which needs no set of the members seen.
-void CollectMembers(NEntityData* head, std::vector<NEntityData*>& out) {
-    out.clear();
-    if (!head) return;
-    out.push_back(head);
-    NEntityData* checkpoint = head;
-    size_t power = 1;
-    size_t steps = 0;
-    for (NEntityData* entity = head;;) {
-        NEntityData* next = entity->GetNext();
-        if (!next || next == head) return;
-        ++steps;
-        if (next == checkpoint) {
-            // A loop of `steps` members: the first member that comes round again
-            // after that many steps is where it closes.
-            const size_t last = out.size() - 1;
+// A walk over the members of a ring from its head, each once, in ring order. A ring
+// damaged into a loop that does not come back to its head ends before the first member
+// met again; the loop is found by Brent's search, which needs no set of the members seen.
+class NRingWalk {
+public:
+    NRingWalk(NEntityData* head, std::vector<NEntityData*>& out) : m_head(head), m_out(out) {
+        out.clear();
+        if (!head) return;
+        out.push_back(head);
+        m_entity = m_checkpoint = head;
+    }
+    bool IsDone() const { return !m_entity; }
+    // One member further; nothing once done.
+    void Step() {
+        if (!m_entity) return;
+        NEntityData* next = m_entity->GetNext();
+        m_entity = nullptr;
+        if (!next || next == m_head) return;
+        ++m_steps;
+        if (next == m_checkpoint) {
+            // A loop of m_steps members: the first member that comes round again after
+            // that many steps is where it closes.
+            const size_t last = m_out.size() - 1;
             size_t start = 0;
-            while (out[start] != (start + steps <= last ? out[start + steps] : next)) ++start;
-            out.resize(start + steps);
+            while (m_out[start] != (start + m_steps <= last ? m_out[start + m_steps] : next)) ++start;
+            m_out.resize(start + m_steps);
             return;
         }
-        out.push_back(next);
-        if (steps == power) {
-            checkpoint = next;
-            power *= 2;
-            steps = 0;
+        m_out.push_back(next);
+        if (m_steps == m_power) {
+            m_checkpoint = next;
+            m_power *= 2;
+            m_steps = 0;
         }
-        entity = next;
+        m_entity = next;
     }
+
+private:
+    NEntityData* m_head;
+    std::vector<NEntityData*>& m_out;
+    NEntityData* m_entity = nullptr;
+    NEntityData* m_checkpoint = nullptr;
+    size_t m_power = 1;
+    size_t m_steps = 0;
+};
+
+// Steps a walk to its end.
+void Finish(NRingWalk& walk) {
+    while (!walk.IsDone()) walk.Step();
 }
 
 // A piece of a number list as the text array of the old split made it.
@@ -156,20 +209,41 @@ float ReadReal(const NString& text) {
     return static_cast<float>(first ? -parsed : parsed);
 }
 
-// The connection of IsConnectedSurface, with the child ring walked once for both sides.
-bool IsConnected(const NBRepData& model, NOTypData* object, std::vector<NEntityData*>& children) {
-    if (model.GetConnectedNode(object)) return true;
-    NEntityData* head = object->GetChildren();
-    if (!object->IsClassSF() || !head) return false;
-    // A surface has a handful of children: each once, a damaged ring ending at the
-    // first member met again.
-    children.clear();
-    for (NEntityData* entity = head; entity; entity = entity->GetNext()) {
-        if (std::find(children.begin(), children.end(), entity) != children.end()) break;
-        children.push_back(entity);
-        if (entity->GetNext() == head) break;
+// The child rings of a batch of objects, walked side by side; each child once, a
+// damaged ring ending at the first member met again. A surface has a handful of
+// children: a plain list is cheaper than a set.
+void WalkChildRings(NEntityData* const* heads, size_t count, std::vector<NEntityData*>* children) {
+    NEntityData* at[kBatch];
+    size_t walking = 0;
+    for (size_t k = 0; k < count; ++k) {
+        children[k].clear();
+        at[k] = heads[k];
+        if (at[k]) ++walking;
     }
-    // A surface node's side is outside when the object it names is an outside volume.
+    while (walking > 0)
+        for (size_t k = 0; k < count; ++k) {
+            NEntityData* entity = at[k];
+            if (!entity) continue;
+            std::vector<NEntityData*>& ring = children[k];
+            NEntityData* next = nullptr;
+            if (std::find(ring.begin(), ring.end(), entity) == ring.end()) {
+                ring.push_back(entity);
+                Prefetch(entity);
+                Prefetch(&entity->GetKey());
+                next = entity->GetNext();
+                if (next == heads[k]) next = nullptr;
+            }
+            at[k] = next;
+            if (!next) --walking;
+        }
+}
+
+// IsConnectedSurface over a child ring already walked (empty when the object has
+// none or is not a surface): the first surface node from each end of it says whether
+// that side faces an outside volume.
+bool IsConnected(const NBRepData& model, NOTypData* object, const std::vector<NEntityData*>& children) {
+    if (model.GetConnectedNode(object)) return true;
+    if (!object->IsClassSF()) return false;
     const auto isExterior = [&](const NEnetData* element) {
         const NEntityData* adjacent =
             model.GetEntityByNumber(kListObjects, element->GetRowValue14()).GetEntity();
@@ -193,7 +267,12 @@ bool IsConnected(const NBRepData& model, NOTypData* object, std::vector<NEntityD
     return false;
 }
 
-int KindOfObject(const NBRepData& model, NOTypData* object, std::vector<NEntityData*>& children) {
+// Whether the kind of an object reads its child ring.
+bool KindNeedsChildren(const NBRepData& model, NOTypData* object) {
+    return object->IsWAL() && !model.GetConnectedNode(object) && object->IsClassSF();
+}
+
+int KindOfObject(const NBRepData& model, NOTypData* object, const std::vector<NEntityData*>& children) {
     if (object->IsWAL()) {
         const bool connected = IsConnected(model, object, children);
         if (object->IsVerticalSurface()) return connected ? kKindConnectedWall : kKindWall;
@@ -232,6 +311,26 @@ bool ReadFace(const NPolyData& polygon, const std::vector<int32_t>& pointOfVerte
     }
 }
 
+// Appends the positions of the polygons an object's list names; numbers naming no
+// polygon are skipped. A list of more numbers than a text array holds is not read.
+void ReadNamedPositions(const NString& list, const std::vector<int32_t>& positionOfPolygon, int numberCount,
+                        std::vector<int32_t>& named) {
+    if (list.IsEmpty()) return;
+    const char* chars = list.GetText();
+    const int length = std::max(list.GetLength(), 0);
+    if (std::count(chars, chars + length, ';') + 1 > NStringArray::kMaxCount) return;
+    for (int start = 0;;) {
+        int end = start;
+        while (end < length && chars[end] != ';') ++end;
+        bool ok = false;
+        const int number = ReadInt(chars + start, end - start, ok);
+        if (ok && number >= 0 && number < numberCount && positionOfPolygon[number] >= 0)
+            named.push_back(positionOfPolygon[number]);
+        if (end == length) return;
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 int NBRepData::BuildPolygonSet(NPolyMesh3D& set, NMessageList* report) const {
@@ -244,12 +343,31 @@ int NBRepData::BuildPolygonSet(NPolyMesh3D& set, NMessageList* report) const {
     NTablesInUse inUse(static_cast<size_t>(numberCount));
     NSetTables& tables = inUse.Tables();
 
-    CollectMembers(GetRing(kListVx), tables.members);
+    // A walk over a list waits on memory at every step. The polygon and object lists are
+    // walked on while the vertices are read, and the object list while the polygons
+    // are, so that their steps wait beside work rather than alone.
+    NRingWalk vertexWalk(GetRing(kListVx), tables.members[0]);
+    NRingWalk polygonWalk(GetRing(kListPolygons), tables.members[1]);
+    NRingWalk objectWalk(GetRing(kListObjects), tables.members[2]);
+    const auto walkOthers = [&] {
+        polygonWalk.Step();
+        objectWalk.Step();
+    };
+    while (!vertexWalk.IsDone()) {
+        vertexWalk.Step();
+        walkOthers();
+    }
+    KeepFamily<NVxData>(tables.members[0], tables.typed, walkOthers);
+    const std::vector<NEntityData*>& vertices = tables.typed;
     set.Points.Reserve(set.Points.GetCount() +
-                       static_cast<int>(std::min<size_t>(tables.members.size(), NPointList::kMaxCount)));
-    for (NEntityData* member : tables.members) {
-        auto* vertex = dynamic_cast<NVxData*>(member);
-        if (!vertex) continue;
+                       static_cast<int>(std::min<size_t>(vertices.size(), NPointList::kMaxCount)));
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        walkOthers();
+        if (i + kAhead < vertices.size()) {
+            const auto* ahead = static_cast<const NVxData*>(vertices[i + kAhead]);
+            Prefetch(&ahead->GetText(1), 3 * sizeof(NString));
+        }
+        const auto* vertex = static_cast<const NVxData*>(vertices[i]);
         const NVec3 point(ReadReal(vertex->GetText(1)), ReadReal(vertex->GetText(2)),
                           ReadReal(vertex->GetText(3)));
         const int index = set.Points.GetCount();
@@ -267,15 +385,20 @@ int NBRepData::BuildPolygonSet(NPolyMesh3D& set, NMessageList* report) const {
 
     // Faces in polygon order, each polygon read once; a polygon that names a missing
     // vertex is left out whole. The last polygon of a number is the one objects name.
-    CollectMembers(GetRing(kListPolygons), tables.members);
-    set.Faces.reserve(set.Faces.size() + tables.members.size());
+    Finish(polygonWalk);
+    const auto walkObjects = [&] { objectWalk.Step(); };
+    KeepFamily<NPolyData>(tables.members[1], tables.typed, walkObjects);
+    const std::vector<NEntityData*>& polygons = tables.typed;
+    set.Faces.reserve(set.Faces.size() + polygons.size());
     tables.faceOfPosition.clear();
-    for (NEntityData* member : tables.members) {
-        auto* polygon = dynamic_cast<NPolyData*>(member);
-        if (!polygon) continue;
+    for (size_t i = 0; i < polygons.size(); ++i) {
+        walkObjects();
+        if (i + kAhead < polygons.size())
+            Prefetch(&static_cast<const NPolyData*>(polygons[i + kAhead])->GetValueText(), sizeof(NString));
+        const auto* polygon = static_cast<const NPolyData*>(polygons[i]);
         const int number = polygon->GetNumber();
         if (inRange(number)) {
-            tables.positionOfPolygon[number] = static_cast<int32_t>(tables.faceOfPosition.size());
+            tables.positionOfPolygon[number] = static_cast<int32_t>(i);
             tables.writtenPolygons.push_back(number);
         }
         set.Faces.emplace_back();
@@ -289,29 +412,37 @@ int NBRepData::BuildPolygonSet(NPolyMesh3D& set, NMessageList* report) const {
     }
 
     // Kinds by polygon position, from the objects in ring order: the last one decides.
+    // The objects go by batches whose child rings are walked side by side.
     tables.kindOfPosition.assign(tables.faceOfPosition.size(), kKindUnused);
-    CollectMembers(GetRing(kListObjects), tables.members);
-    for (NEntityData* member : tables.members) {
-        auto* object = dynamic_cast<NOTypData*>(member);
-        if (!object) continue;
-        const NString& list = object->GetListText();
-        if (list.IsEmpty()) continue;
-        const char* chars = list.GetText();
-        const int length = std::max(list.GetLength(), 0);
-        // A list of more numbers than a text array holds is not read.
-        if (std::count(chars, chars + length, ';') + 1 > NStringArray::kMaxCount) continue;
-        int kind = -1;
-        for (int start = 0;;) {
-            int end = start;
-            while (end < length && chars[end] != ';') ++end;
-            bool ok = false;
-            const int number = ReadInt(chars + start, end - start, ok);
-            if (ok && inRange(number) && tables.positionOfPolygon[number] >= 0) {
-                if (kind < 0) kind = KindOfObject(*this, object, tables.children);
-                tables.kindOfPosition[tables.positionOfPolygon[number]] = kind;
-            }
-            if (end == length) break;
-            start = end + 1;
+    Finish(objectWalk);
+    KeepFamily<NOTypData>(tables.members[2], tables.typed, [] {});
+    const std::vector<NEntityData*>& objects = tables.typed;
+    for (size_t first = 0; first < objects.size(); first += kBatch) {
+        const size_t count = std::min(kBatch, objects.size() - first);
+        for (size_t k = first + count; k < std::min(first + count + kBatch, objects.size()); ++k) {
+            const auto* ahead = static_cast<const NOTypData*>(objects[k]);
+            Prefetch(&ahead->GetKey(), sizeof(NString));
+            Prefetch(&ahead->GetListText(), sizeof(NString));
+            Prefetch(&ahead->GetText(8), sizeof(NString));
+        }
+        // The positions each object names, those of object k up to namedEnd[k].
+        tables.named.clear();
+        size_t namedEnd[kBatch];
+        NEntityData* heads[kBatch];
+        for (size_t k = 0; k < count; ++k) {
+            auto* object = static_cast<NOTypData*>(objects[first + k]);
+            ReadNamedPositions(object->GetListText(), tables.positionOfPolygon, numberCount, tables.named);
+            namedEnd[k] = tables.named.size();
+            const bool named = namedEnd[k] > (k ? namedEnd[k - 1] : 0);
+            heads[k] = named && KindNeedsChildren(*this, object) ? object->GetChildren() : nullptr;
+        }
+        WalkChildRings(heads, count, tables.children);
+        for (size_t k = 0; k < count; ++k) {
+            const size_t from = k ? namedEnd[k - 1] : 0;
+            if (from == namedEnd[k]) continue;
+            auto* object = static_cast<NOTypData*>(objects[first + k]);
+            const int kind = KindOfObject(*this, object, tables.children[k]);
+            for (size_t n = from; n < namedEnd[k]; ++n) tables.kindOfPosition[tables.named[n]] = kind;
         }
     }
     for (size_t position = 0; position < tables.faceOfPosition.size(); ++position)
