@@ -76,7 +76,7 @@ void BM_BuildPolygonSet(benchmark::State& state, NGrid grid, bool cold) {
     std::vector<char> eviction(cold ? kEvictionBytes : 0);
     NPolyMesh3D set;
     for (auto _ : state) {
-        // The last set goes untimed: the view's set is built once and kept.
+        // The previous set is released untimed: the view builds its set once and keeps it.
         state.PauseTiming();
         set = NPolyMesh3D();
         if (cold) Evict(eviction);
