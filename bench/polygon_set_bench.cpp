@@ -1,7 +1,8 @@
 // The building's polygon set for the 3D view, over generated models: a grid of rooms of
 // four by four metres, their floors, ceilings and the walls between and around them,
-// a window in every outside wall. Only the building of the set is timed, with the
-// model in the caches and, apart, with it out of them.
+// a window in each outside wall of the first and the last row. Only the building of
+// the set is timed (not the release of the previous one), with the model in the
+// caches and, apart, with it out of them.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -73,13 +74,13 @@ void Evict(std::vector<char>& buffer) {
 void BM_BuildPolygonSet(benchmark::State& state, NGrid grid, bool cold) {
     const std::unique_ptr<NBRepData> model = MakeBuilding(grid);
     std::vector<char> eviction(cold ? kEvictionBytes : 0);
+    NPolyMesh3D set;
     for (auto _ : state) {
-        if (cold) {
-            state.PauseTiming();
-            Evict(eviction);
-            state.ResumeTiming();
-        }
-        NPolyMesh3D set;
+        // The previous set is released untimed: the view builds its set once and keeps it.
+        state.PauseTiming();
+        set = NPolyMesh3D();
+        if (cold) Evict(eviction);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(model->BuildPolygonSet(set));
         benchmark::DoNotOptimize(set.GetFaceCount());
     }

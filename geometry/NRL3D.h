@@ -49,6 +49,8 @@ public:
     // New points are (0, 0, 0).
     bool SetCount(int n);
     void RemoveAll() { m_points.clear(); }
+    // Room for n points in all (at most the limit), so that appends up to it do not move the list.
+    void Reserve(int n) { m_points.reserve(static_cast<size_t>(n < 0 ? 0 : (n < kMaxCount ? n : kMaxCount))); }
 
     // Index of the first point p with p.IsEqual(point), else kPointNotFound.
     int FindPointIndex(const NVec3& point) const;
