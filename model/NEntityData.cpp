@@ -61,7 +61,7 @@ const TypeName kTypeNames[] = {
 // ---- NEntityData ------------------------------------------------------------------
 
 NEntityData::NEntityData()
-    : m_subSubClass("zzzz"), m_key("UUNUND"), m_flags("XXXXXXXxX"), m_prev(this), m_next(this) {
+    : m_prev(this), m_next(this), m_key("UUNUND"), m_flags("XXXXXXXxX"), m_subSubClass("zzzz") {
     ++g_NEntityDataCount;
 }
 

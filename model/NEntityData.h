@@ -151,6 +151,23 @@ private:
     // Handle, owner handle and key file an object in its model's object index.
     void NoteFilingChange();
 
+    // What every walk over a ring reads comes first, so that it shares the
+    // entity's first cache lines.
+    NEntityData* m_prev;
+    NEntityData* m_next;
+    int m_number = -1;
+    int m_handle = -1;
+    int m_ownerHandle = -1;
+    int m_row = kNoRow;
+    unsigned char m_state = 0;
+    // Set while the model gathers its entities to delete them (each once).
+    bool m_gathered = false;
+    NBRepData* m_model = nullptr;
+    NString m_key;
+    NString m_flags;
+    NString m_name;
+    NString m_subSubClass;
+
     // The model whose index by number holds the entity: deleting an entity takes
     // it out of that index, so no look-up can reach a deleted entity.
     friend class NBRepData;
@@ -163,21 +180,6 @@ private:
     int m_filedHandle = 0;
     int m_filedOwnerHandle = 0;
     uint32_t m_filedTypeCode = 0;
-    // Set while the model gathers its entities to delete them (each once).
-    bool m_gathered = false;
-
-    NBRepData* m_model = nullptr;
-    NString m_name;
-    NString m_subSubClass;
-    NString m_key;
-    NString m_flags;
-    int m_handle = -1;
-    int m_ownerHandle = -1;
-    int m_number = -1;
-    unsigned char m_state = 0;
-    NEntityData* m_prev;
-    NEntityData* m_next;
-    int m_row = kNoRow;
 };
 
 // Positions 1 to 8 'X' for true and 'x' for false, position 9 'X'.
