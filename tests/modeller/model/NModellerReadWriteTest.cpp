@@ -4,12 +4,12 @@
 // library is there once and the files settle at the first read.
 #include "NDefaultsTestModel.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -24,10 +24,7 @@ class NModellerReadWrite : public NModellerDefaultsTest {
 protected:
     void SetUp() override {
         NModellerDefaultsTest::SetUp();
-        m_dir = fs::temp_directory_path() / ("dorvex_" + std::to_string(getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        m_dir = MakeTempFolder("modeller_read_write");
     }
     void TearDown() override {
         fs::remove_all(m_dir);

@@ -42,6 +42,8 @@
 #include <set>
 #include <string>
 
+#include "tests/NTempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -119,9 +121,7 @@ protected:
     void SetUp() override {
         NVLibData::SetEdition(NVLibEdition::Modeller);
         SetAppDirectory(NString(MERVAN_RUN_DIR));
-        folder = fs::temp_directory_path() / ("building window " + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = MakeTempFolder("building window");
         fs::copy_file(EXAMPLE_DVX, folder / "two_zones.dvx");
     }
     void TearDown() override {
