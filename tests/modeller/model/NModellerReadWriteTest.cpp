@@ -119,3 +119,17 @@ TEST_F(NModellerReadWrite, ConvertedExampleReceivesEachDefaultOnce) {
     const fs::path third = Save("third.dvx");
     EXPECT_EQ(FileText(second), FileText(third));
 }
+
+// The default phase-change material passes the data check in a new building and in a
+// converted file that receives it.
+TEST_F(NModellerReadWrite, TheDefaultPhaseChangeMaterialPassesTheCheck) {
+    const auto checked = [this](const char* what) {
+        NMessageList list;
+        EXPECT_TRUE(model->CheckMaterials(&list)) << what;
+        EXPECT_EQ(list.GetCount(), 0) << what;
+    };
+    NewBuilding();
+    checked("new building");
+    Read(fs::path(TEST_DATA_DIR) / "converted_one_zone.dvx");
+    checked("converted file");
+}
