@@ -2,9 +2,24 @@
 
 #include "model/NMateData.h"
 
+#include "base/NVLibData.h"
+
 int g_NMateDataCount = 0;
 
 namespace {
+
+// The modeller's phase-change defaults: a paraffin-like wax melting near 22.6 C.
+// The peak widths are not among the given defaults; 1 K each is the half-width of a
+// typical paraffin melting peak and passes the model's peak-width check (0.1 K), which
+// an empty width fails.
+struct PcmDefault {
+    int field;
+    const char* text;
+};
+
+const PcmDefault kPcmDefaults[] = {
+    {1, "22.6"}, {2, "1"}, {3, "1"}, {4, "0.18"}, {5, "0.18"}, {6, "4250"}, {7, "15000"}, {8, "4250"},
+};
 
 struct MaterialType {
     const char* code;
@@ -123,6 +138,8 @@ void NMateData::SetDefaultProperties() {
         SetText1Checked(NString("0"));
         SetText2Checked(NString("0.6"), false);
         m_texts[6] = "0.9";
+    } else if (IsPCM() && NVLibData::GetEdition() == NVLibEdition::Modeller) {
+        for (const PcmDefault& value : kPcmDefaults) SetPcmText(value.field, NString(value.text));
     }
     SetText8Default(false);
 }

@@ -29,6 +29,9 @@ public:
     // Sub-sub-class of the six material types (true for any other code, which keeps it),
     // default name when empty, flag 2 set, flag 6 cleared, key "M" + "BM" + code.
     bool SetSubSubClass(const NString& code) override;
+    // The value texts of the type; in the modeller's edition a phase-change material also
+    // gets its phase-change fields (reference temperature, peak widths, conductivities,
+    // capacities), the ninth staying as it was.
     void SetDefaultProperties();
 
     // Value text i, 1 to 9; outside that range the empty text is read and nothing set.

@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
 #include "base/NMessageList.h"
+#include "tests/NTempFolder.h"
 
 // The repository's top folder, from a test folder's TEST_DATA_DIR.
 inline std::filesystem::path RepositoryFolder() {
@@ -33,11 +32,8 @@ protected:
     void SetUp() override {
         namespace fs = std::filesystem;
         m_previous = fs::current_path();
-        m_dir = fs::temp_directory_path() / ("dorvex_" + std::to_string(getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_suite()->name() +
-                                             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        m_dir = MakeTempFolder(std::string("dorvex_") +
+                               ::testing::UnitTest::GetInstance()->current_test_suite()->name());
         fs::copy_file(RepositoryFolder() / "data" / "default.txt", m_dir / "default.txt");
         fs::copy_file(RepositoryFolder() / "data" / "W4-lib.dat", m_dir / "W4-lib.dat");
         fs::current_path(m_dir);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/NTempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,9 +42,7 @@ std::string ReadBytes(const fs::path& path) {
 class NTableFileTemp : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::path(::testing::TempDir()) /
-                ("tablefile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(m_dir);
+        m_dir = MakeTempFolder("tablefile");
     }
     void TearDown() override { fs::remove_all(m_dir); }
 

@@ -10,6 +10,7 @@
 
 #include "converter/NNFmtData.h"
 #include "platform/NPlatform.h"
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -448,8 +449,8 @@ TEST_F(NNFmtObjects, RepartitionShares) {
 // A heater without a volume ends the conversion with its error and no output file.
 TEST(NNFmtObjectsConversion, HeaterWithoutVolumeWritesNothing) {
     NNFmtData::ResetCounters();
-    const std::string output = testing::TempDir() + "heater_without_volume.dvx";
-    std::remove(output.c_str());
+    const NTempFolder folder("heater_without_volume");
+    const std::string output = folder.File("heater_without_volume.dvx");
     NNFmtData data;
     testing::internal::CaptureStdout();
     const int code = data.ConvertNeutralToDORVEXFormat(
@@ -464,9 +465,9 @@ TEST(NNFmtObjectsConversion, HeaterWithoutVolumeWritesNothing) {
 // A wall on a volume's mirror converts: its outside layer faces the mirror object.
 TEST(NNFmtObjectsConversion, WallOnAMirrorFacesTheMirrorObject) {
     NNFmtData::ResetCounters();
-    const std::string input = testing::TempDir() + "wall_on_mirror.txt";
-    const std::string output = testing::TempDir() + "wall_on_mirror.mrv";
-    std::remove(output.c_str());
+    const NTempFolder folder("wall_on_mirror");
+    const std::string input = folder.File("wall_on_mirror.txt");
+    const std::string output = folder.File("wall_on_mirror.mrv");
     {
         std::FILE* file = std::fopen(input.c_str(), "wb");
         ASSERT_NE(file, nullptr);

@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "base/NTableFile.h"
 #include "converter/NNFmtData.h"
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -57,10 +56,7 @@ class NNFmtPipelineFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         NNFmtData::ResetCounters();
-        m_dir = fs::temp_directory_path() / ("nfmt_pipeline_" + std::to_string(getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        m_dir = MakeTempFolder("nfmt_pipeline");
     }
     void TearDown() override {
         NNFmtData::s_skeletonStep = nullptr;

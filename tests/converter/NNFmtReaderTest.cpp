@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "converter/NNFmtData.h"
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ Lines Content(const NTableFile& table) {
 class NNFmtReaderFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("nfmt_reader_" + std::to_string(getpid()));
-        fs::create_directories(m_dir);
+        m_dir = MakeTempFolder("nfmt_reader");
     }
     void TearDown() override { fs::remove_all(m_dir); }
 

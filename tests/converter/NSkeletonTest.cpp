@@ -14,9 +14,8 @@
 #include <tuple>
 #include <vector>
 
-#include <unistd.h>
-
 #include "converter/NNFmtData.h"
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -511,10 +510,7 @@ protected:
     void SetUp() override {
         NNFmtData::ResetCounters();
         NNFmtData::ResetSkeletonCounters();
-        m_dir = fs::temp_directory_path() / ("nfmt_skeleton_" + std::to_string(getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        m_dir = MakeTempFolder("nfmt_skeleton");
     }
     void TearDown() override { fs::remove_all(m_dir); }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/NTableFile.h"
+#include "tests/NTempFolder.h"
 
 extern char** environ;
 
@@ -177,10 +178,7 @@ class TessivRun : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(TessivPath())) << TessivPath();
-        m_dir = fs::temp_directory_path() / ("tessiv_" + std::to_string(getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        m_dir = MakeTempFolder("tessiv");
     }
     void TearDown() override { fs::remove_all(m_dir); }
 

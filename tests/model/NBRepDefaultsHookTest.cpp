@@ -3,13 +3,12 @@
 // other is installed.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "model/NBRepData.h"
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -48,8 +47,8 @@ TEST(NBRepDefaultsHook, NewBuildingAndReadCallItAtTheirSteps) {
                                            {NDefaultsStep::NewBuildingEnd, true}};
     EXPECT_EQ(g_calls, newBuilding);
 
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("dorvex_" + std::to_string(getpid()) + "_hook.dvx");
+    const NTempFolder folder("defaults_hook");
+    const std::filesystem::path path = folder.Path() / "hook.dvx";
     ASSERT_EQ(model.WriteDataToFile(NString(path.c_str())), 0);
     g_calls.clear();
     NString error;

@@ -14,6 +14,7 @@
 #include "model/NMateData.h"
 #include "model/NOTypData.h"
 #include "tests/NDataFolderTest.h"
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -21,8 +22,10 @@ std::string FixturePath(const char* name) {
     return std::string(TEST_DATA_DIR) + "/read/" + name;
 }
 
+// In a folder of the process's own, removed at its end.
 std::string TempPath(const std::string& name) {
-    return testing::TempDir() + "read_" + name;
+    static const NTempFolder folder("model_read");
+    return folder.File(name);
 }
 
 std::string FileBytes(const std::string& path) {

@@ -16,6 +16,7 @@
 #include "model/NMateData.h"
 #include "model/NOTypData.h"
 #include "model/NPolyData.h"
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -358,8 +359,9 @@ TEST(NBRepWrite, StampsTheVersionWhereverItsRowStandsAndWritesTheSameBytesTwice)
     NMateData* brick = Material(model, "BMT", 4);
     model.UpdateDataRows(brick, kUpdateEntity);
 
-    const std::string first = testing::TempDir() + "model_written_once.dvx";
-    const std::string second = testing::TempDir() + "model_written_twice.dvx";
+    const NTempFolder folder("model_written");
+    const std::string first = folder.File("model_written_once.dvx");
+    const std::string second = folder.File("model_written_twice.dvx");
     ASSERT_EQ(model.WriteDataToFile(NString(first.c_str())), 0);
     EXPECT_FALSE(model.IsModified());
     ASSERT_EQ(model.WriteDataToFile(NString(second.c_str())), 0);
@@ -379,8 +381,8 @@ TEST(NBRepWrite, StampsTheVersionWhereverItsRowStandsAndWritesTheSameBytesTwice)
 }
 
 TEST(NBRepWrite, FailuresAreReportedWithTheFileNameAndLeaveTheModelUnsaved) {
-    const std::string refused = testing::TempDir() + "model_too_many_rows.dvx";
-    std::remove(refused.c_str());
+    const NTempFolder folder("model_too_many_rows");
+    const std::string refused = folder.File("model_too_many_rows.dvx");
     const struct {
         std::string path;
         int rows;

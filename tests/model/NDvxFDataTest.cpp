@@ -13,6 +13,7 @@
 #include "model/NDvxFData.h"
 #include "model/NDvxFile.h"
 #include "model/NEntityData.h"
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -71,14 +72,15 @@ TEST(NDvxFDataRead, HighestNumberBecomesLastNumberAndTheFileWritesBackUnchanged)
     EXPECT_EQ(table.GetMaxNumber(), 12);
     EXPECT_EQ(table.GetMaxHandle(), 121);
 
-    const std::string out = testing::TempDir() + "rows_round_trip.txt";
+    const NTempFolder folder("rows_round_trip");
+    const std::string out = folder.File("rows_round_trip.txt");
     ASSERT_EQ(table.WriteFile(out.c_str()), 0);
     EXPECT_EQ(ReadBytes(out), ReadBytes(kDir + "valid_small_table.txt"));
 }
 
 TEST(NDvxFDataWrite, RefusesTablesTheReaderCouldNotReadBack) {
-    const std::string out = testing::TempDir() + "rows_refused.txt";
-    std::remove(out.c_str());
+    const NTempFolder folder("rows_refused");
+    const std::string out = folder.File("rows_refused.txt");
 
     NDvxFData wide = NumberedTable(2, 1);
     wide.SetCell(1, 99, "last");  // 100 cells
@@ -208,7 +210,8 @@ TEST(NDvxFDataDefine, TabsAndLineBreaksInTextsBecomeBlanks) {
     EXPECT_STREQ(table.GetCell(row, 10).GetText(), "p q");
     table.SetColumnCount(10, row);
 
-    const std::string out = testing::TempDir() + "rows_blanks.txt";
+    const NTempFolder folder("rows_blanks");
+    const std::string out = folder.File("rows_blanks.txt");
     ASSERT_EQ(table.WriteFile(out.c_str()), 0);
     EXPECT_EQ(ReadBytes(out), "OLFZON\t7\t120\t121\tXXXXXXXxX\t-1\t-1\tx\ta b  c\tx y \r\n");
 }

@@ -2,6 +2,8 @@
 
 #include "model/NMateData.h"
 
+#include "base/NVLibData.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +49,33 @@ TEST(NMateDataTest, DefaultPropertiesByType) {
         m.SetDefaultProperties();
         ExpectTexts(m, c.texts, c.code);
     }
+}
+
+// The phase-change fields are the modeller's: the converter leaves them empty, the
+// modeller's defaults have peak widths that its data check accepts.
+TEST(NMateDataTest, PhaseChangeDefaultsBelongToTheModeller) {
+    const char* const modeller[NMateData::kPcmFieldCount] = {"22.6", "1", "1", "0.18", "0.18",
+                                                             "4250", "15000", "4250", ""};
+    const struct {
+        NVLibEdition edition;
+        const char* code;
+        bool filled;
+    } cases[] = {
+        {NVLibEdition::Converter, "PCM", false},
+        {NVLibEdition::Modeller, "PCM", true},
+        {NVLibEdition::Modeller, "BMT", false},
+    };
+    const NVLibEdition was = NVLibData::GetEdition();
+    for (const auto& c : cases) {
+        NVLibData::SetEdition(c.edition);
+        NMateData m(NString(c.code), 1);
+        m.SetPcmText(9, NString("kept"));
+        m.SetDefaultProperties();
+        for (int i = 1; i < NMateData::kPcmFieldCount; ++i)
+            EXPECT_STREQ(m.GetPcmText(i).GetText(), c.filled ? modeller[i - 1] : "") << c.code << " " << i;
+        EXPECT_STREQ(m.GetPcmText(9).GetText(), "kept") << c.code;
+    }
+    NVLibData::SetEdition(was);
 }
 
 TEST(NMateDataTest, UnknownCodeKeepsTheSubSubClassButNotTheKey) {

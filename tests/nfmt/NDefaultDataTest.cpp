@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nfmt/NNeutFrmt.h"
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -136,9 +137,8 @@ TEST(NDefaultDataTest, DefaultValuesThenOneGlazingSetPerLibraryRecord) {
 }
 
 TEST(NDefaultDataTest, MissingLibraryStillGivesTheDefaultValues) {
-    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "neut_without_library";
-    std::filesystem::create_directories(empty);
-    std::filesystem::remove(empty / "W4-lib.dat");
+    const NTempFolder folder("neut_without_library");
+    const std::filesystem::path& empty = folder.Path();
     NWorkingDirectory here(empty);
     NNeutFrmt converter;
     EXPECT_EQ(converter.DefineDefaultValues(), 9999);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nfmt/NNeutFrmt.h"
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -122,9 +123,8 @@ TEST_F(NNeutFrmtTest, ResetDataEmptiesTheListsAndHandsOnTheLanguage) {
 // A stage that fails stops before the file is written; what the command table
 // collected reaches the converter's lists and its error count either way.
 TEST_F(NNeutFrmtTest, ConvertNFMTToDorvexMergesTheCommandTableMessages) {
-    const std::filesystem::path output =
-        std::filesystem::temp_directory_path() / "neut_failed_conversion.dvx";
-    std::filesystem::remove(output);
+    const NTempFolder folder("neut_failed_conversion");
+    const std::filesystem::path output = folder.Path() / "neut_failed_conversion.dvx";
     NNFmtData& data = converter.GetNFmtData();
     data.AddWarning(7, "earlier warning");
     data.AddRawCommandLine("LET A = NOSUCHTYPE(1)");
@@ -143,8 +143,8 @@ TEST_F(NNeutFrmtTest, ConvertNFMTToDorvexMergesTheCommandTableMessages) {
 }
 
 TEST_F(NNeutFrmtTest, ConvertNFMTToDorvexWritesTheOutputAfterStepSeven) {
-    const std::filesystem::path output = std::filesystem::temp_directory_path() / "neut_one_zone.dvx";
-    std::filesystem::remove(output);
+    const NTempFolder folder("neut_one_zone");
+    const std::filesystem::path output = folder.Path() / "neut_one_zone.dvx";
     converter.AddZone("Z1", nullptr, nullptr);
 
     testing::internal::CaptureStdout();

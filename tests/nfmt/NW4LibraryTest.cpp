@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nfmt/NNeutFrmt.h"
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -66,9 +67,8 @@ TEST(NW4LibraryTest, RecordsByPositionAndByWindowId) {
 }
 
 TEST(NW4LibraryTest, MissingLibraryGivesOneErrorPerCall) {
-    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "neut_without_w4_library";
-    std::filesystem::create_directories(empty);
-    std::filesystem::remove(empty / "W4-lib.dat");
+    const NTempFolder folder("neut_without_w4_library");
+    const std::filesystem::path& empty = folder.Path();
     NWorkingDirectory here(empty);
     NNeutFrmt converter;
     for (int call = 1; call <= 2; ++call) {

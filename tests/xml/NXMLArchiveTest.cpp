@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/NTempFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -58,10 +60,7 @@ std::string ReadBytes(const fs::path& path) {
 class NXMLArchiveFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir =
-            fs::path(::testing::TempDir()) /
-            ("xmlarchive_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(m_dir);
+        m_dir = MakeTempFolder("xmlarchive");
     }
     void TearDown() override { fs::remove_all(m_dir); }
 

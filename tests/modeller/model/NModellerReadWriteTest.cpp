@@ -4,12 +4,12 @@
 // library is there once and the files settle at the first read.
 #include "NDefaultsTestModel.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -24,10 +24,7 @@ class NModellerReadWrite : public NModellerDefaultsTest {
 protected:
     void SetUp() override {
         NModellerDefaultsTest::SetUp();
-        m_dir = fs::temp_directory_path() / ("dorvex_" + std::to_string(getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        m_dir = MakeTempFolder("modeller_read_write");
     }
     void TearDown() override {
         fs::remove_all(m_dir);
@@ -121,4 +118,18 @@ TEST_F(NModellerReadWrite, ConvertedExampleReceivesEachDefaultOnce) {
     Read(second);
     const fs::path third = Save("third.dvx");
     EXPECT_EQ(FileText(second), FileText(third));
+}
+
+// The default phase-change material passes the data check in a new building and in a
+// converted file that receives it.
+TEST_F(NModellerReadWrite, TheDefaultPhaseChangeMaterialPassesTheCheck) {
+    const auto checked = [this](const char* what) {
+        NMessageList list;
+        EXPECT_TRUE(model->CheckMaterials(&list)) << what;
+        EXPECT_EQ(list.GetCount(), 0) << what;
+    };
+    NewBuilding();
+    checked("new building");
+    Read(fs::path(TEST_DATA_DIR) / "converted_one_zone.dvx");
+    checked("converted file");
 }

@@ -4,22 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "base/NString.h"
+#include "tests/NTempFolder.h"
 
 class NMessageFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("mervan_msg_" + std::to_string(getpid()) + "_" + test->test_suite_name() + "_" + test->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
+        m_dir = MakeTempFolder(std::string("mervan_msg_") +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name());
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 

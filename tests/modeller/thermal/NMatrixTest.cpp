@@ -11,6 +11,7 @@
 
 #include "modeller/model/NModelTrace.h"
 #include "modeller/thermal/NMatrix.h"
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -232,7 +233,8 @@ TEST(Matrix, MultiplyGrowsTheOutput) {
 TEST(Matrix, DumpFile) {
     NMatrix m;
     Fill(m, {{1, 2}, {3, -0.5f}});
-    const std::string path = ::testing::TempDir() + "matrix_dump.txt";
+    const NTempFolder folder("matrix_dump");
+    const std::string path = folder.File("matrix_dump.txt");
     ASSERT_EQ(m.WriteToFile(NString(path.c_str())), 0);
     std::ifstream in(path, std::ios::binary);
     std::vector<std::string> lines;

@@ -14,6 +14,8 @@
 #include <iterator>
 #include <string>
 
+#include "tests/NTempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -96,9 +98,7 @@ TEST(ConverterPaths, RefusesWhatTheCommandFileCannotCarry) {
 class ConverterFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("converter_commands_" + std::to_string(::testing::UnitTest::GetInstance()
-                                                                                          ->random_seed()));
-        fs::create_directories(folder_);
+        folder_ = MakeTempFolder("converter_commands");
     }
     void TearDown() override { fs::remove_all(folder_); }
     static std::string Read(const fs::path& path) {

@@ -31,13 +31,14 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -171,8 +172,7 @@ TEST_F(NMainDialogTest, ShowingAgainBringsLanguageZeroBack) {
 }
 
 TEST_F(NMainDialogTest, LanguageMissingFromTheFileKeepsTheTextsAndChecksItsCommand) {
-    m_folder = fs::temp_directory_path() / ("mervan_main_" + std::to_string(::getpid()));
-    fs::create_directories(m_folder);
+    m_folder = MakeTempFolder("mervan_main");
     std::ofstream(m_folder / "FullMsg.txt", std::ios::binary)
         << "FR;APP;MEN_MRV_BUILDINGS;B\xE2timents\r\nFR;APP;MEN_BUI_IDLE;Pr\xEAt\r\n"
            "UK;APP;MEN_MRV_BUILDINGS;Buildings\r\nUK;APP;MEN_BUI_IDLE;Ready";

@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "tests/NTempFolder.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ protected:
     }
     // A copy of the shipped bitmaps without the files named.
     std::string CopyWithout(std::initializer_list<const char*> missing) {
-        m_copy = fs::temp_directory_path() / ("mervan_icons_" + std::to_string(::getpid()));
-        fs::remove_all(m_copy);
+        if (!m_copy.empty()) fs::remove_all(m_copy);
+        m_copy = MakeTempFolder("mervan_icons");
         fs::copy(kShippedBitmaps, m_copy);
         for (const char* name : missing) fs::remove(m_copy / name);
         return m_copy.string();

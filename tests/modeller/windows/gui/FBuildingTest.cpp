@@ -42,6 +42,8 @@
 #include <set>
 #include <string>
 
+#include "tests/NTempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -119,9 +121,7 @@ protected:
     void SetUp() override {
         NVLibData::SetEdition(NVLibEdition::Modeller);
         SetAppDirectory(NString(MERVAN_RUN_DIR));
-        folder = fs::temp_directory_path() / ("building window " + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = MakeTempFolder("building window");
         fs::copy_file(EXAMPLE_DVX, folder / "two_zones.dvx");
     }
     void TearDown() override {
@@ -137,9 +137,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     // As the main window opens a file: the window starts new, then reads on 1451. The
-    // shipped example reads but fails the validity check (a default phase-change
-    // material's peak): the warning is answered.
-    void ReadInWindow(const fs::path& path, bool warned = true) {
+    // shipped example passes the validity check; a warned read has its warning answered.
+    void ReadInWindow(const fs::path& path, bool warned = false) {
         window->SetFilePath(NString(path.string().c_str()));
         std::shared_ptr<std::string> told;
         if (warned) told = AnswerNextBox();
@@ -147,6 +146,8 @@ protected:
         if (warned) {
             EXPECT_EQ(*told, kInvalidData);
             EXPECT_EQ(Status(), kInvalidData);
+        } else {
+            EXPECT_NE(Status(), kInvalidData);
         }
     }
     std::string Key(const char* key) const { return window->GetMessages().GetMessageText(NString(key)).GetText(); }
@@ -221,11 +222,13 @@ TEST_F(BuildingWindowTest, TheShippedExampleOpensSavesTheFileItReadsAndReadsAgai
     ASSERT_TRUE(fs::exists(first));
     EXPECT_STREQ(window->GetFilePath().GetText(), first.string().c_str());
     EXPECT_EQ(window->Title(), "B\xE2timent - first");
-    ReadInWindow(first);
+    // A file the window wrote does not keep the phase-change fields of its material: read
+    // back, the default phase-change material has no peak width and is warned about.
+    ReadInWindow(first, true);
     fs::copy_file(first, second);
     window->SetFilePath(NString(second.string().c_str()));
     window->SendCommand(kBuildingSave);
-    ReadInWindow(second);
+    ReadInWindow(second, true);
     window->SetFilePath(NString(third.string().c_str()));
     window->SendCommand(kBuildingSave);
     EXPECT_EQ(Read(third), Read(second));
@@ -542,12 +545,12 @@ TEST_F(MainWindowBuildings, AConversionResultOpensInABuildingWindow) {
     const fs::path output = folder / "house_converted.dvx";
     ASSERT_TRUE(fs::exists(output));
 
-    auto told = AnswerNextBox();
     converter->SendCommand(FConverter::kOpenOutput);
     ASSERT_TRUE(QTest::qWaitFor([this] { return main->GetWindowList().GetCount() == 1; }, kTimeoutMs));
-    EXPECT_EQ(*told, kInvalidData);
     FBuilding* building = Building(0);
     ASSERT_NE(building, nullptr);
+    // The converter's output passes the validity check.
+    EXPECT_NE(std::string(building->StatusText().GetText()), kInvalidData);
     EXPECT_STREQ(building->GetFilePath().GetText(), output.string().c_str());
     EXPECT_EQ(building->Title(), "B\xE2timent - house_converted");
     EXPECT_TRUE(TreeTexts(*building->GetExplorer(0)).count("Building Materials"));

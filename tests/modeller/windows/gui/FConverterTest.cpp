@@ -28,6 +28,8 @@
 #include <memory>
 #include <string>
 
+#include "tests/NTempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -68,9 +70,7 @@ protected:
     void SetUp() override {
         SetAppDirectory(NString(MERVAN_RUN_DIR));
         SetFileToOpen(NString());
-        folder_ = fs::temp_directory_path() / ("converter window " + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = MakeTempFolder("converter window");
         main_ = std::make_unique<NMainDialog>();
         converter_ = new FConverter(main_.get());
         converter_->Create();
@@ -216,8 +216,7 @@ TEST_F(FConverterTest, FailedConversionSaysSo) {
         {"no program to start", kCode8Button, true},
     };
     // An application folder without tessiv (and without a blank).
-    const fs::path empty = fs::temp_directory_path() / ("no_tessiv_" + std::to_string(::getpid()));
-    fs::create_directories(empty);
+    const fs::path empty = MakeTempFolder("no_tessiv");
     for (const FailCase& c : cases) {
         const fs::path input = CopyExample(c.what);
         // An output left by an earlier run does not count.
