@@ -20,6 +20,19 @@ const NString kPolygonFlags("XXXX");
 // Material cells 9 to 22: the value text each holds, 0 for the cells written "0".
 constexpr int kMaterialCells[] = {3, 4, 5, 0, 6, 0, 1, 2, 7, 0, 8, 9, 0, 0};
 
+// Phase-change cells of a material row and the field each holds; the modeller's
+// edition writes them (and cell 22, the ninth field) for a phase-change material.
+struct NPcmCell {
+    int column;
+    int field;
+};
+constexpr NPcmCell kPcmCells[] = {{24, 1}, {25, 2}, {26, 3}, {27, 6}, {28, 7}, {29, 8}, {30, 4}, {31, 5}};
+constexpr int kPcmNinthCell = 22;
+
+bool HasPcmCells(const NMateData* material) {
+    return material->IsPCM() && NVLibData::GetEdition() == NVLibEdition::Modeller;
+}
+
 // Object cells 17 to 25: the property index of the value text each holds.
 constexpr int kObjectValueCells[] = {3, 4, 5, 0, 1, 2, 7, 6, 8};
 
@@ -52,6 +65,10 @@ bool NBRepData::WriteMaterialRow(NMateData* material) {
     for (int i = 0; i < static_cast<int>(sizeof kMaterialCells / sizeof kMaterialCells[0]); ++i) {
         const int text = kMaterialCells[i];
         m_table.SetCell(row, kDvxFirstFamilyCell + i, text ? material->GetText(text) : kZero);
+    }
+    if (HasPcmCells(material)) {
+        m_table.SetCell(row, kPcmNinthCell, material->GetPcmText(9));
+        for (const NPcmCell& cell : kPcmCells) m_table.SetCell(row, cell.column, material->GetPcmText(cell.field));
     }
     return false;
 }
@@ -143,6 +160,12 @@ NMateData* NBRepData::ReadMaterialRow(int number, int row) {
     material->SetText2Checked(m_table.GetCell(row, 16), false);
     material->SetText7Converted(m_table.GetCell(row, 17), false);
     if (material->IsGAS() && material->GetText(1).IsEqual(kZero)) material->SetText(1, NString("1"));
+    if (HasPcmCells(material.get())) {
+        if (m_table.HasCell(row, kPcmNinthCell)) material->SetPcmText(9, m_table.GetCell(row, kPcmNinthCell));
+        for (const NPcmCell& cell : kPcmCells)
+            if (m_table.HasCell(row, cell.column))
+                material->SetPcmText(cell.field, m_table.GetCell(row, cell.column));
+    }
     return material.release();
 }
 

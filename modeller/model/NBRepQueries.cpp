@@ -23,14 +23,6 @@ namespace {
 // Slope from which a surface no longer takes a cavity.
 constexpr float kCavitySlopeLimit = 175.0f;
 
-// Phase-change cells of a material row and the field each holds.
-struct NPcmCell {
-    int column;
-    int field;
-};
-constexpr NPcmCell kPcmCells[] = {{24, 1}, {25, 2}, {26, 3}, {27, 6}, {28, 7}, {29, 8}, {30, 4}, {31, 5}};
-constexpr int kPcmNinthCell = 22;
-
 // An entity reference that still designates a live entity of the list.
 template <class T>
 T* LiveEntity(const NBRepData& model, int list, const NEntityRef& ref) {
@@ -140,14 +132,9 @@ bool NBRepData::HasExteriorSide(NOTypData* surface, int side) const {
 
 // ---- Rows ---------------------------------------------------------------------------
 
+// The modeller's edition writes and reads the phase-change cells with every material row.
 bool NBRepData::UpdateMateRow(NMateData* material) {
-    if (!material || WriteMaterialRow(material)) return true;
-    const int row = material->GetRow();
-    const bool pcm = material->IsPCM();
-    m_table.SetCell(row, kPcmNinthCell, pcm ? material->GetPcmText(9) : NString("0"));
-    if (pcm)
-        for (const NPcmCell& cell : kPcmCells) m_table.SetCell(row, cell.column, material->GetPcmText(cell.field));
-    return false;
+    return !material || WriteMaterialRow(material);
 }
 
 bool NBRepData::UpdateEnetRow(NEnetData* element) {
@@ -167,14 +154,7 @@ bool NBRepData::UpdateGrafRow(NGrafData* variable) {
 NMateData* NBRepData::ReadMateFromRow(int row) {
     bool ok = false;
     const int number = m_table.GetCell(row, 1).GetInt(&ok);
-    if (!ok) return nullptr;
-    NMateData* material = ReadMaterialRow(number, row);
-    if (!material || !material->IsPCM()) return material;
-    row = material->GetRow();
-    if (m_table.HasCell(row, kPcmNinthCell)) material->SetPcmText(9, m_table.GetCell(row, kPcmNinthCell));
-    for (const NPcmCell& cell : kPcmCells)
-        if (m_table.HasCell(row, cell.column)) material->SetPcmText(cell.field, m_table.GetCell(row, cell.column));
-    return material;
+    return ok ? ReadMaterialRow(number, row) : nullptr;
 }
 
 // ---- Trees of groups ------------------------------------------------------------------

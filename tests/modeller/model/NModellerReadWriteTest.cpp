@@ -3,6 +3,7 @@
 // (converted_one_zone.dvx), read and saved again and again; each default and
 // library is there once and the files settle at the first read.
 #include "NDefaultsTestModel.h"
+#include "model/NMateData.h"
 
 #include <filesystem>
 #include <fstream>
@@ -120,8 +121,9 @@ TEST_F(NModellerReadWrite, ConvertedExampleReceivesEachDefaultOnce) {
     EXPECT_EQ(FileText(second), FileText(third));
 }
 
-// The default phase-change material passes the data check in a new building and in a
-// converted file that receives it.
+// The default phase-change material passes the data check in a new building, in a
+// converted file that receives it, and in a saved file read back: its phase-change
+// fields travel in the material's row.
 TEST_F(NModellerReadWrite, TheDefaultPhaseChangeMaterialPassesTheCheck) {
     const auto checked = [this](const char* what) {
         NMessageList list;
@@ -132,4 +134,17 @@ TEST_F(NModellerReadWrite, TheDefaultPhaseChangeMaterialPassesTheCheck) {
     checked("new building");
     Read(fs::path(TEST_DATA_DIR) / "converted_one_zone.dvx");
     checked("converted file");
+
+    NEntityData* pcm = model->GetEntityByName(kListMaterials, NString("PCM"), 1).GetEntity();
+    ASSERT_NE(pcm, nullptr);
+    auto* material = dynamic_cast<NMateData*>(pcm);
+    ASSERT_NE(material, nullptr);
+    for (int field = 1; field <= 9; ++field) material->SetPcmText(field, NString(std::to_string(field + 10).c_str()));
+    model->UpdateDataRows(material, kUpdateEntity);
+    Read(Save("pcm.dvx"));
+    checked("saved file");
+    material = dynamic_cast<NMateData*>(model->GetEntityByName(kListMaterials, NString("PCM"), 1).GetEntity());
+    ASSERT_NE(material, nullptr);
+    for (int field = 1; field <= 9; ++field)
+        EXPECT_EQ(std::string(material->GetPcmText(field).GetText()), std::to_string(field + 10)) << field;
 }

@@ -222,13 +222,11 @@ TEST_F(BuildingWindowTest, TheShippedExampleOpensSavesTheFileItReadsAndReadsAgai
     ASSERT_TRUE(fs::exists(first));
     EXPECT_STREQ(window->GetFilePath().GetText(), first.string().c_str());
     EXPECT_EQ(window->Title(), "B\xE2timent - first");
-    // A file the window wrote does not keep the phase-change fields of its material: read
-    // back, the default phase-change material has no peak width and is warned about.
-    ReadInWindow(first, true);
+    ReadInWindow(first);
     fs::copy_file(first, second);
     window->SetFilePath(NString(second.string().c_str()));
     window->SendCommand(kBuildingSave);
-    ReadInWindow(second, true);
+    ReadInWindow(second);
     window->SetFilePath(NString(third.string().c_str()));
     window->SendCommand(kBuildingSave);
     EXPECT_EQ(Read(third), Read(second));
