@@ -150,6 +150,7 @@ platform::ui::NScrollExtent NListViewLayout::Extent(int count) const {
             e.height = LinesPerColumn() * kLineHeight;
             e.lineWidth = m_lineWidth;
             e.lineHeight = kLineHeight;
+            e.sideways = true;
             break;
         case NListViewStyle::Report:
             e.width = m_lineWidth;

@@ -150,8 +150,7 @@ void NOwnerDrawnView::keyPressEvent(QKeyEvent* e) {
             QWidget::keyPressEvent(e);
             return;
     }
-    // Contents that scroll sideways only take the vertical keys sideways.
-    if (!bars_.vertical) sideways = true;
+    if (bars_.sideways) sideways = true;
     if (sideways)
         ScrollTo(ScrollForKey(key, ScrollX(), bars_.x), ScrollY());
     else

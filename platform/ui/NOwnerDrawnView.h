@@ -2,7 +2,8 @@
 // events: the base of the modeller's owner-drawn lists. It carries a message handle, so
 // that windows can send it private messages. Its contents scroll: the control tells how far
 // they reach for a client size, and bars appear where they do not fit; the wheel and the
-// arrow, page, Home and End keys move them. Mouse points and painting are in client
+// arrow, page, Home and End keys move them (the wheel sideways when they only scroll
+// sideways, the vertical keys sideways when they run sideways). Mouse points and painting are in client
 // coordinates; ScrollX and ScrollY give how far the contents are scrolled.
 #pragma once
 

@@ -54,6 +54,7 @@ NScrollBars ResolveScrollBars(int width, int height, int barWidth, int barHeight
         bars.horizontal = horizontal;
         bars.vertical = vertical;
     }
+    bars.sideways = e.sideways;
     bars.x = {e.width, bars.clientWidth, e.lineWidth};
     bars.y = {e.height, std::max(bars.clientHeight - e.fixedTop, 0), e.lineHeight};
     return bars;

@@ -29,17 +29,21 @@ int ScrollForWheel(int lines, int position, const NScrollAxis& axis);
 int ScrollToShow(int begin, int end, int position, const NScrollAxis& axis);
 
 // The contents for a client size: their width and height, the step of a line on each axis,
-// and the height at the top of the client that does not scroll (a header row).
+// the height at the top of the client that does not scroll (a header row), and whether
+// they run sideways (columns filled top to bottom, one after the other), so that the up,
+// down, page, Home and End keys move them sideways.
 struct NScrollExtent {
     int width = 0;
     int height = 0;
     int lineWidth = 1;
     int lineHeight = 1;
     int fixedTop = 0;
+    bool sideways = false;
 };
 
 // The bars a view shows and what is left of it for the client.
 struct NScrollBars {
+    bool sideways = false;
     bool horizontal = false;
     bool vertical = false;
     int clientWidth = 0;

@@ -159,6 +159,7 @@ TEST(ListCells, ContentsReachByViewStyle) {
         EXPECT_EQ(e.lineWidth, c.lineWidth) << static_cast<int>(c.style);
         EXPECT_EQ(e.lineHeight, c.lineHeight) << static_cast<int>(c.style);
         EXPECT_EQ(e.fixedTop, c.fixedTop) << static_cast<int>(c.style);
+        EXPECT_EQ(e.sideways, c.style == NListViewStyle::List) << static_cast<int>(c.style);
     }
     EXPECT_EQ(NListViewLayout(NListViewStyle::Report, 200, 60, 90).Extent(0).height, 0);
     EXPECT_EQ(NListViewLayout(NListViewStyle::List, 200, 60, 90).Extent(0).width, 0);
