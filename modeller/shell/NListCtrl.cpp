@@ -243,7 +243,10 @@ void NListCtrl::OnMouse(const NMouseEvent& event) {
                 CloseEditBox();
                 break;
             case NListClickAction::OpenEditBox:
-                if (m_editable) DisplayEditBox(GetCellRect(row, column), row, column);
+                if (!m_editable) break;
+                // A row the header hides in part is shown whole under the popup.
+                EnsureVisible(row);
+                DisplayEditBox(GetCellRect(row, column), row, column);
                 break;
             case NListClickAction::Remember:
                 break;

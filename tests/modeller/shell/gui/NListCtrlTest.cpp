@@ -441,6 +441,17 @@ TEST_F(LongListOnScreen, DoubleClicksAndTheEditPopupHitTheScrolledRow) {
     Wheel(120);
     EXPECT_EQ(list->GetEditPopup(), nullptr);
     EXPECT_STREQ(list->GetItemText(kRows - 3, 1).GetText(), "7.5");
+    // A row the header hides in part comes whole into view under the popup.
+    list->ScrollTo(0, 17 * 100 + 10);
+    const NRect half = list->GetCellRect(100, 1);
+    ASSERT_LT(half.top, NListCtrl::kHeaderHeight);
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(half.left + 10, half.bottom - 3),
+                          QApplication::doubleClickInterval() + 100);
+    ASSERT_NE(list->GetEditPopup(), nullptr);
+    EXPECT_EQ(list->GetEditPopup()->m_row, 100);
+    EXPECT_EQ(list->GetCellRect(100, 1).top, NListCtrl::kHeaderHeight);
+    EXPECT_EQ(list->GetEditPopup()->m_rect.top, NListCtrl::kHeaderHeight + origin.y);
 }
 
 TEST_F(LongListOnScreen, DrawingTakesOnlyTheRowsInSight) {
