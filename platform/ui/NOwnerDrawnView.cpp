@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace platform::ui {
 
 NOwnerDrawnView::NOwnerDrawnView(QWidget* parent) : QWidget(parent) {
@@ -52,9 +54,13 @@ bool NOwnerDrawnView::IsOwnWidget(const QWidget* widget) const {
     return false;
 }
 
-int NOwnerDrawnView::ScrollX() const { return bars_.horizontal ? horizontalBar_->value() : 0; }
+int NOwnerDrawnView::ScrollX() const {
+    return bars_.horizontal ? horizontalBar_->value() : 0;
+}
 
-int NOwnerDrawnView::ScrollY() const { return bars_.vertical ? verticalBar_->value() : 0; }
+int NOwnerDrawnView::ScrollY() const {
+    return bars_.vertical ? verticalBar_->value() : 0;
+}
 
 void NOwnerDrawnView::ScrollTo(int x, int y) {
     x = bars_.horizontal ? bars_.x.Clamp(x) : 0;
@@ -92,7 +98,8 @@ void NOwnerDrawnView::UpdateScrollBars() {
     // A range that shrank moves the contents back inside it.
     if (ScrollX() != oldX || ScrollY() != oldY) OnScroll();
     // A bar that came or went changed the client.
-    if (bars_.clientWidth != oldWidth || bars_.clientHeight != oldHeight) OnSize(ClientWidth(), ClientHeight());
+    if (bars_.clientWidth != oldWidth || bars_.clientHeight != oldHeight)
+        OnSize(ClientWidth(), ClientHeight());
 }
 
 void NOwnerDrawnView::paintEvent(QPaintEvent*) {
@@ -138,14 +145,32 @@ void NOwnerDrawnView::keyPressEvent(QKeyEvent* e) {
     NScrollKey key;
     bool sideways = false;
     switch (e->key()) {
-        case Qt::Key_Up: key = NScrollKey::LineBack; break;
-        case Qt::Key_Down: key = NScrollKey::LineForward; break;
-        case Qt::Key_PageUp: key = NScrollKey::PageBack; break;
-        case Qt::Key_PageDown: key = NScrollKey::PageForward; break;
-        case Qt::Key_Home: key = NScrollKey::Start; break;
-        case Qt::Key_End: key = NScrollKey::End; break;
-        case Qt::Key_Left: key = NScrollKey::LineBack; sideways = true; break;
-        case Qt::Key_Right: key = NScrollKey::LineForward; sideways = true; break;
+        case Qt::Key_Up:
+            key = NScrollKey::LineBack;
+            break;
+        case Qt::Key_Down:
+            key = NScrollKey::LineForward;
+            break;
+        case Qt::Key_PageUp:
+            key = NScrollKey::PageBack;
+            break;
+        case Qt::Key_PageDown:
+            key = NScrollKey::PageForward;
+            break;
+        case Qt::Key_Home:
+            key = NScrollKey::Start;
+            break;
+        case Qt::Key_End:
+            key = NScrollKey::End;
+            break;
+        case Qt::Key_Left:
+            key = NScrollKey::LineBack;
+            sideways = true;
+            break;
+        case Qt::Key_Right:
+            key = NScrollKey::LineForward;
+            sideways = true;
+            break;
         default:
             QWidget::keyPressEvent(e);
             return;

@@ -6,7 +6,9 @@
 
 namespace platform::ui {
 
-int NScrollAxis::Clamp(int position) const { return std::clamp(position, 0, Maximum()); }
+int NScrollAxis::Clamp(int position) const {
+    return std::clamp(position, 0, Maximum());
+}
 
 int ScrollForKey(NScrollKey key, int position, const NScrollAxis& axis) {
     const int line = std::max(axis.line, 1);
@@ -30,7 +32,8 @@ int ScrollForKey(NScrollKey key, int position, const NScrollAxis& axis) {
 }
 
 int ScrollForWheel(int lines, int position, const NScrollAxis& axis) {
-    const long long moved = static_cast<long long>(position) - static_cast<long long>(lines) * std::max(axis.line, 1);
+    const long long moved =
+        static_cast<long long>(position) - static_cast<long long>(lines) * std::max(axis.line, 1);
     return static_cast<int>(std::clamp<long long>(moved, 0, axis.Maximum()));
 }
 

@@ -17,9 +17,9 @@ TEST(OwnerDrawnScroll, KeysAndWheelStayInsideTheRange) {
         int from, to;
     };
     const Case cases[] = {
-        {NScrollKey::LineForward, 0, 17},   {NScrollKey::LineBack, 0, 0},
-        {NScrollKey::LineBack, 20, 3},      {NScrollKey::LineForward, 825, 830},
-        {NScrollKey::PageForward, 0, 153},  {NScrollKey::PageBack, 100, 0},
+        {NScrollKey::LineForward, 0, 17},    {NScrollKey::LineBack, 0, 0},
+        {NScrollKey::LineBack, 20, 3},       {NScrollKey::LineForward, 825, 830},
+        {NScrollKey::PageForward, 0, 153},   {NScrollKey::PageBack, 100, 0},
         {NScrollKey::PageForward, 800, 830}, {NScrollKey::Start, 400, 0},
         {NScrollKey::End, 0, 830},
     };
@@ -44,14 +44,14 @@ TEST(OwnerDrawnScroll, ABandIsBroughtIntoViewWithTheLeastMove) {
         int begin, end, position, expected;
     };
     const Case cases[] = {
-        {34, 51, 0, 0},       // in sight
-        {170, 187, 0, 17},    // just below: its bottom at the page's end
-        {850, 867, 0, 697},   // far below
-        {983, 1000, 0, 830},  // the last line: the end of the range
-        {1100, 1117, 0, 830}, // outside the contents: kept inside the range
-        {17, 34, 100, 17},    // above: at the top
-        {0, 500, 200, 0},     // longer than the page: its start
-        {153, 170, 0, 0},     // ending on the page's last pixel
+        {34, 51, 0, 0},        // in sight
+        {170, 187, 0, 17},     // just below: its bottom at the page's end
+        {850, 867, 0, 697},    // far below
+        {983, 1000, 0, 830},   // the last line: the end of the range
+        {1100, 1117, 0, 830},  // outside the contents: kept inside the range
+        {17, 34, 100, 17},     // above: at the top
+        {0, 500, 200, 0},      // longer than the page: its start
+        {153, 170, 0, 0},      // ending on the page's last pixel
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScrollToShow(c.begin, c.end, c.position, axis), c.expected)

@@ -59,7 +59,8 @@ protected:
             << text.GetText();
         NString readError;
         ASSERT_EQ(host->model.ReadDataFromFile(NString(EXAMPLE_DVX), readError), 0) << readError.GetText();
-        for (int ring : {0, 1, 3}) WalkRing(host->model.GetRing(ring), [&](NEntityData* e) { host->model.AddToMarkedList(e); });
+        for (int ring : {0, 1, 3})
+            WalkRing(host->model.GetRing(ring), [&](NEntityData* e) { host->model.AddToMarkedList(e); });
         explorer = std::make_unique<BExplorer>(host->Handle());
         explorer->SetModel(&host->model);
         explorer->SetMessages(&host->messages);
