@@ -128,12 +128,15 @@ void NOwnerDrawnView::wheelEvent(QWheelEvent* e) {
     const QPoint delta = e->angleDelta();
     const int lines = QApplication::wheelScrollLines();
     const bool sideways = delta.x() != 0 || (!bars_.vertical && bars_.horizontal);
-    const int notches = delta.x() != 0 ? delta.x() : delta.y();
-    const int moved = notches * lines / 120;
-    if (moved == 0 || (sideways ? !bars_.horizontal : !bars_.vertical)) {
+    const int turned = delta.x() != 0 ? delta.x() : delta.y();
+    if (turned == 0 || (sideways ? !bars_.horizontal : !bars_.vertical)) {
         e->ignore();
         return;
     }
+    // A fine wheel turns by parts of a notch: they add up to whole lines.
+    wheelTurned_ += turned * lines;
+    const int moved = wheelTurned_ / 120;
+    wheelTurned_ %= 120;
     if (sideways)
         ScrollTo(ScrollForWheel(moved, ScrollX(), bars_.x), ScrollY());
     else

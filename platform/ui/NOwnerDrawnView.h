@@ -76,6 +76,8 @@ private:
     QScrollBar* verticalBar_ = nullptr;
     NScrollBars bars_;
     bool updatingBars_ = false;
+    // Wheel turns not yet a whole line, in eighths of a degree times lines a notch.
+    int wheelTurned_ = 0;
 };
 
 }  // namespace platform::ui

@@ -374,6 +374,10 @@ TEST_F(LongListOnScreen, KeysAndTheWheelScrollByLinesAndPages) {
     EXPECT_EQ(list->ScrollY(), QApplication::wheelScrollLines() * line);
     Wheel(120);
     EXPECT_EQ(list->ScrollY(), 0);
+    // A fine wheel's parts of a notch add up.
+    for (int i = 0; i < 8; ++i) Wheel(-15);
+    EXPECT_EQ(list->ScrollY(), QApplication::wheelScrollLines() * line);
+    Wheel(120);
     // The list view's columns take the wheel and the keys sideways.
     list->SetViewStyle(NListViewStyle::List);
     const int column = list->HorizontalAxis().line;
