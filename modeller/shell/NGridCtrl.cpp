@@ -49,11 +49,6 @@ std::string NumberText(int n) {
     return buffer;
 }
 
-// The exclusive rectangle of a band whose right and bottom are its last pixels.
-NRect Exclusive(const NRect& r) {
-    return {r.left, r.top, r.right + 1, r.bottom + 1};
-}
-
 void FillRect(NPainter& painter, const NRect& r, NColourRef colour) {
     painter.SetPen({NPenStyle::Null, 1, colour});
     painter.SetBrush(NBrush::Solid(colour));
@@ -186,9 +181,9 @@ NRect NGridCtrl::GetColumnRect(int column) const {
 }
 
 NRect NGridCtrl::GetCellRect(int row, int column) const {
-    const NRect r = GetRowRect(row);
-    const NRect c = GetColumnRect(column);
-    return {c.left, r.top, c.right, r.bottom};
+    const int left = ColumnLeft(column);
+    const int top = RowTop(row);
+    return {left, top, left + m_columns[column].size - 1, top + m_rows[row].size - 1};
 }
 
 // Each band takes its line: a row from its top to the line below it.
@@ -248,18 +243,46 @@ void NGridCtrl::FitColumnWidths(NPainter& painter) {
     }
 }
 
+std::vector<int> NGridCtrl::RowTops() const {
+    std::vector<int> tops(GetRowCount() + 1);
+    int top = m_origin.y + 1;
+    for (int r = 0; r < GetRowCount(); ++r) {
+        tops[r] = top;
+        top += m_rows[r].size + 1;
+    }
+    tops[GetRowCount()] = top;
+    return tops;
+}
+
+std::vector<int> NGridCtrl::ColumnLefts() const {
+    std::vector<int> lefts(GetColumnCount() + 1);
+    int left = m_origin.x + 1;
+    for (int c = 0; c < GetColumnCount(); ++c) {
+        lefts[c] = left;
+        left += m_columns[c].size + 1;
+    }
+    lefts[GetColumnCount()] = left;
+    return lefts;
+}
+
+NRect NGridCtrl::CellBox(const std::vector<int>& tops, const std::vector<int>& lefts, int row, int column) const {
+    return {lefts[column], tops[row], lefts[column] + m_columns[column].size, tops[row] + m_rows[row].size};
+}
+
 void NGridCtrl::Draw(NPainter& painter) const {
     painter.SetTextBackground(true, kWhite);
     const int lineHeight = painter.MeasureText("x").height;
-    const NPoint end = GetTableEnd();
-    const NRect table{m_origin.x, m_origin.y, end.x + 1, end.y + 1};
+    const std::vector<int> tops = RowTops();
+    const std::vector<int> lefts = ColumnLefts();
     const int rows = GetRowCount();
     const int columns = GetColumnCount();
+    const NPoint end{lefts[columns] - 1, tops[rows] - 1};
+    const NRect table{m_origin.x, m_origin.y, end.x + 1, end.y + 1};
 
     if (m_fill && IsDrawPaletteIndex(m_fillColourIndex)) FillRect(painter, table, kDrawPalette[m_fillColourIndex]);
     if (rows > 0) {
         for (int c = 0; c < columns; ++c) {
-            const NRect cell = Exclusive(GetCellRect(0, c));
+            const NRect cell = CellBox(tops, lefts, 0, c);
             if (m_headerButtons) DrawPushButton(painter, cell, (m_cells[0][c].flags & NGridCell::kHeaderPressed) != 0);
             const auto [first, second] = SplitTitle(m_cells[0][c].text);
             painter.SetTextColour(kBlack);
@@ -277,42 +300,42 @@ void NGridCtrl::Draw(NPainter& painter) const {
 
     const NColourRef selection = kDrawPalette[kSelectionColourIndex];
     if (IsAnySelected()) {
+        // A row's band runs to the last column's right edge, a column's down to the last row.
         for (int r = 1; r < rows; ++r) {
-            if (m_rows[r].IsSelected()) FillRect(painter, Exclusive(GetRowRect(r)), selection);
+            if (m_rows[r].IsSelected())
+                FillRect(painter, {m_origin.x + 1, tops[r], end.x, tops[r] + m_rows[r].size}, selection);
         }
         for (int c = 0; c < columns; ++c) {
             if (!m_columns[c].IsSelected() || rows < 2) continue;
-            const NRect column = GetColumnRect(c);
-            FillRect(painter, {column.left, RowTop(1), column.right + 1, column.bottom + 1}, selection);
+            FillRect(painter, {lefts[c], tops[1], lefts[c] + m_columns[c].size, end.y}, selection);
         }
         painter.SetTextBackground(true, selection);
     }
 
     painter.SetPen({NPenStyle::Solid, m_lineWidth, kBlack});
     for (int r = 0; r <= rows; ++r) {
-        const int y = RowTop(r) - 1;
+        const int y = tops[r] - 1;
         painter.MoveTo(table.left, y);
         painter.LineTo(table.right, y);
     }
     for (int c = 0; c <= columns; ++c) {
-        const int x = ColumnLeft(c) - 1;
+        const int x = lefts[c] - 1;
         painter.MoveTo(x, table.top);
         painter.LineTo(x, table.bottom);
     }
 
     for (int r = 1; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) DrawCell(painter, r, c, lineHeight);
+        for (int c = 0; c < columns; ++c) DrawCell(painter, r, c, CellBox(tops, lefts, r, c), lineHeight);
     }
 }
 
-void NGridCtrl::DrawCell(NPainter& painter, int row, int column, int lineHeight) const {
+void NGridCtrl::DrawCell(NPainter& painter, int row, int column, const NRect& r, int lineHeight) const {
     const NGridCell& cell = m_cells[row][column];
     const NGridLine& columnRecord = m_columns[column];
     const bool rowSelected = m_rows[row].IsSelected();
     const bool white = (rowSelected && m_selectionMode == 1) ||
                        (columnRecord.IsSelected() && (m_selectionMode == 2 || rowSelected));
     painter.SetTextColour(white ? kWhite : kBlack);
-    const NRect r = Exclusive(GetCellRect(row, column));
     const NColourRef background = rowSelected || columnRecord.IsSelected() ? kDrawPalette[kSelectionColourIndex]
                                   : IsDrawPaletteIndex(m_fillColourIndex) ? kDrawPalette[m_fillColourIndex]
                                                                            : kWhite;

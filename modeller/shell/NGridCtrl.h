@@ -117,7 +117,15 @@ public:
 private:
     int RowTop(int row) const;
     int ColumnLeft(int column) const;
-    void DrawCell(platform::ui::NPainter& painter, int row, int column, int lineHeight) const;
+    // The top of every row and the left of every column, the table's end last: one walk
+    // through the bands, so that drawing a tall table takes a time in step with its cells.
+    std::vector<int> RowTops() const;
+    std::vector<int> ColumnLefts() const;
+    // The cell's exclusive rectangle from those bands.
+    platform::ui::NRect CellBox(const std::vector<int>& tops, const std::vector<int>& lefts, int row,
+                                int column) const;
+    void DrawCell(platform::ui::NPainter& painter, int row, int column, const platform::ui::NRect& r,
+                  int lineHeight) const;
 
     int m_defaultRowHeight = 18;
     int m_textMargin = 3;

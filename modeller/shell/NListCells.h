@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/NString.h"
+#include "platform/ui/NOwnerDrawnViewScroll.h"
 
 #include <functional>
 #include <vector>
@@ -54,6 +55,8 @@ enum class NListViewStyle { Icon, SmallIcon, List, Report };
 // Where the rows lie in each view style. Report: one line per row under the header. Icon:
 // cells of a fixed size, left to right and then down. Small icons: cells of the line width,
 // left to right and then down. List: cells of the line width, top to bottom and then right.
+// The contents scroll by scrollX and scrollY; the report's header stays at the top, above
+// the rows, and moves sideways with its columns.
 class NListViewLayout {
 public:
     static constexpr int kHeaderHeight = 18;
@@ -63,7 +66,8 @@ public:
 
     // lineWidth: the width of a row's cell in the small-icon and list views, and of a
     // report line.
-    NListViewLayout(NListViewStyle style, int clientWidth, int clientHeight, int lineWidth);
+    NListViewLayout(NListViewStyle style, int clientWidth, int clientHeight, int lineWidth, int scrollX = 0,
+                    int scrollY = 0);
 
     NListViewStyle Style() const { return m_style; }
     // The cell of the row, in client coordinates: left, top, right, bottom.
@@ -71,8 +75,18 @@ public:
         int left, top, right, bottom;
     };
     Cell ItemCell(int row) const;
+    // The cell of the row in the unscrolled contents; the report's rows from 0, below no
+    // header.
+    Cell ContentCell(int row) const;
     // The row whose cell holds the point, -1 when none of the count rows does.
     int ItemAt(int x, int y, int count) const;
+    // How far count rows reach.
+    platform::ui::NScrollExtent Extent(int count) const;
+    // The rows whose cells meet the client: first to last, last excluded.
+    struct RowWindow {
+        int first, last;
+    };
+    RowWindow VisibleRows(int count) const;
 
 private:
     int Columns() const;
@@ -82,4 +96,6 @@ private:
     int m_clientWidth;
     int m_clientHeight;
     int m_lineWidth;
+    int m_scrollX;
+    int m_scrollY;
 };

@@ -39,6 +39,7 @@ int NListCtrl::InsertColumn(int column, const NString& title, int width, NHorizo
     if (column < 0 || column > GetColumnCount()) column = GetColumnCount();
     m_columns.insert(m_columns.begin() + column, Column{title, width, format});
     for (Row& row : m_rows) row.texts.insert(row.texts.begin() + column, NString());
+    UpdateScrollBars();
     Redraw();
     return column;
 }
@@ -50,6 +51,7 @@ int NListCtrl::InsertItem(int row, const NString& text, int image) {
     r.texts[0] = text;
     r.image = image;
     m_rows.insert(m_rows.begin() + row, std::move(r));
+    UpdateScrollBars();
     Redraw();
     return row;
 }
@@ -58,6 +60,7 @@ void NListCtrl::DeleteAllItems() {
     CloseEditBox();
     m_rows.clear();
     m_focusedRow = -1;
+    UpdateScrollBars();
     Redraw();
 }
 
@@ -78,6 +81,7 @@ NString NListCtrl::GetItemText(int row, int column) const {
 void NListCtrl::SetItemSelected(int row, bool selected) {
     if (row < 0 || row >= GetItemCount()) return;
     m_rows[row].selected = selected;
+    if (selected) EnsureVisible(row);
     Redraw();
 }
 
@@ -93,6 +97,7 @@ void NListCtrl::SetNormalImageList(const platform::ui::NImageList* images) {
 
 void NListCtrl::SetStateImageList(const platform::ui::NImageList* images) {
     m_stateImages = images;
+    UpdateScrollBars();
     Redraw();
 }
 
@@ -113,6 +118,9 @@ void NListCtrl::SetViewStyle(NListViewStyle style) {
     // The popup belongs to a report cell.
     if (style != NListViewStyle::Report) CloseEditBox();
     m_style = style;
+    // The contents start again at their top-left corner in the new style.
+    ScrollTo(0, 0);
+    UpdateScrollBars();
     Redraw();
 }
 
@@ -136,19 +144,38 @@ int NListCtrl::RowsRight() const {
     return right;
 }
 
-NListViewLayout NListCtrl::Layout() const {
+NListViewLayout NListCtrl::LayoutFor(int clientWidth, int clientHeight, int scrollX, int scrollY) const {
     const int firstWidth = m_columns.empty() ? 0 : m_columns[0].width;
     const int lineWidth = m_style == NListViewStyle::Report
                               ? RowsRight()
                               : StateImageWidth() + kSmallImageSize + firstWidth;
-    return NListViewLayout(m_style, width(), height(), lineWidth);
+    return NListViewLayout(m_style, clientWidth, clientHeight, lineWidth, scrollX, scrollY);
+}
+
+NListViewLayout NListCtrl::Layout() const { return LayoutFor(ClientWidth(), ClientHeight(), ScrollX(), ScrollY()); }
+
+platform::ui::NScrollExtent NListCtrl::ScrollExtent(int clientWidth, int clientHeight) const {
+    return LayoutFor(clientWidth, clientHeight, 0, 0).Extent(GetItemCount());
+}
+
+void NListCtrl::OnScroll() { CloseEditBox(); }
+
+void NListCtrl::EnsureVisible(int row) {
+    if (row < 0 || row >= GetItemCount()) return;
+    const NListViewLayout::Cell cell = Layout().ContentCell(row);
+    int x = ScrollX();
+    int y = ScrollY();
+    // A report row spans every column: only its line is brought into view.
+    if (m_style != NListViewStyle::Report) x = platform::ui::ScrollToShow(cell.left, cell.right, x, HorizontalAxis());
+    y = platform::ui::ScrollToShow(cell.top, cell.bottom, y, VerticalAxis());
+    ScrollTo(x, y);
 }
 
 int NListCtrl::ItemAt(const NPoint& point) const { return Layout().ItemAt(point.x, point.y, GetItemCount()); }
 
 void NListCtrl::HitTestCell(const NPoint& point, int& row, int& column) const {
     row = ItemAt(point);
-    column = m_style == NListViewStyle::Report ? HitTestCellColumn(point.x, 0, ColumnWidths()) : -1;
+    column = m_style == NListViewStyle::Report ? HitTestCellColumn(point.x, -ScrollX(), ColumnWidths()) : -1;
 }
 
 NRect NListCtrl::GetCellRect(int row, int column) const {
@@ -156,10 +183,10 @@ NRect NListCtrl::GetCellRect(int row, int column) const {
         const NListViewLayout::Cell cell = Layout().ItemCell(row);
         return {cell.left, cell.top, cell.right, cell.bottom};
     }
-    int left = 0;
+    int left = -ScrollX();
     for (int c = 0; c < column && c < GetColumnCount(); ++c) left += m_columns[c].width;
     const int width = column >= 0 && column < GetColumnCount() ? m_columns[column].width : 0;
-    const int top = kHeaderHeight + row * kRowHeight;
+    const int top = Layout().ItemCell(row).top;
     return {left, top, left + width, top + kRowHeight};
 }
 
@@ -216,7 +243,10 @@ void NListCtrl::OnMouse(const NMouseEvent& event) {
                 CloseEditBox();
                 break;
             case NListClickAction::OpenEditBox:
-                if (m_editable) DisplayEditBox(GetCellRect(row, column), row, column);
+                if (!m_editable) break;
+                // A row the header hides in part is shown whole under the popup.
+                EnsureVisible(row);
+                DisplayEditBox(GetCellRect(row, column), row, column);
                 break;
             case NListClickAction::Remember:
                 break;
@@ -254,13 +284,18 @@ void NListCtrl::OnFocusGained(bool fromOwnWidget) {
 void NListCtrl::OnPaint(NPainter& painter) {
     painter.SetPen({NPenStyle::Null, 1, 0});
     painter.SetBrush(NBrush::Solid(m_background));
-    painter.Rectangle({0, 0, width(), height()});
-    if (m_style == NListViewStyle::Report) DrawHeader(painter);
+    painter.Rectangle({0, 0, ClientWidth(), ClientHeight()});
     DrawRows(painter);
+    // Over the row the header hides in part.
+    if (m_style == NListViewStyle::Report) DrawHeader(painter);
 }
 
 void NListCtrl::DrawHeader(NPainter& painter) {
-    int left = 0;
+    // The strip right of the last column, then the columns moved with the rows.
+    painter.SetPen({NPenStyle::Null, 1, 0});
+    painter.SetBrush(NBrush::Solid(kButtonFace));
+    painter.Rectangle({0, 0, ClientWidth(), kHeaderHeight});
+    int left = -ScrollX();
     painter.SetTextBackground(true, kButtonFace);
     painter.SetTextColour(kWindowText);
     for (const Column& c : m_columns) {
@@ -281,7 +316,8 @@ void NListCtrl::DrawHeader(NPainter& painter) {
 }
 
 void NListCtrl::DrawRows(NPainter& painter) {
-    for (int row = 0; row < GetItemCount(); ++row) {
+    const NListViewLayout::RowWindow shown = Layout().VisibleRows(GetItemCount());
+    for (int row = shown.first; row < shown.last; ++row) {
         if (m_style == NListViewStyle::Report)
             DrawRow(painter, row);
         else
@@ -353,30 +389,32 @@ void NListCtrl::DrawRow(NPainter& painter, int row) {
     const Row& r = m_rows[row];
     const bool focused = HasFocus();
     const bool selected = r.selected && focused;
-    const int top = kHeaderHeight + row * kRowHeight;
+    const int top = Layout().ItemCell(row).top;
     const int bottom = top + kRowHeight;
+    const int x0 = -ScrollX();
     const int stateWidth = StateImageWidth();
     const int imageWidth = stateWidth + (m_smallImages ? kSmallImageSize : 0);
     const int firstWidth = m_columns.empty() ? 0 : m_columns[0].width;
 
     // Whole rows from the first column's label to the end of the row (the client width when
     // highlighting reaches it); otherwise the first column's label alone.
-    const int fillLeft = imageWidth;
-    const int fillRight = m_fullRowSelection ? RowHighlightRight(RowsRight(), m_clientWidth, m_clientWidthSelection)
-                                             : firstWidth;
+    const int fillLeft = x0 + imageWidth;
+    const int fillRight = m_fullRowSelection
+                              ? RowHighlightRight(x0 + RowsRight(), m_clientWidth, m_clientWidthSelection)
+                              : x0 + firstWidth;
     painter.SetPen({NPenStyle::Null, 1, 0});
     painter.SetBrush(NBrush::Solid(selected ? kHighlight : m_textBackground));
     painter.Rectangle({fillLeft, top, fillRight, bottom});
 
     const int imageTop = top + (kRowHeight - kSmallImageSize) / 2;
-    DrawStateImage(painter, r, 0, imageTop);
+    DrawStateImage(painter, r, x0, imageTop);
     if (m_smallImages && r.image >= 0)
-        painter.DrawBitmap(stateWidth, imageTop, platform::ui::IconBitmap(*m_smallImages, r.image, m_background));
+        painter.DrawBitmap(x0 + stateWidth, imageTop, platform::ui::IconBitmap(*m_smallImages, r.image, m_background));
 
     painter.SetTextBackground(true, selected ? kHighlight : m_textBackground);
     painter.SetTextColour(selected ? kHighlightText : m_textColour);
     const auto measure = [&painter](const NString& t) { return painter.MeasureText(t.GetText()).width; };
-    int left = 0;
+    int left = x0;
     for (int column = 0; column < GetColumnCount(); ++column) {
         const Column& c = m_columns[column];
         const int textLeft = column == 0 ? left + imageWidth : left;

@@ -3,7 +3,9 @@
 // it; in the report rows are highlighted as whole rows and texts shortened with "...".
 // Double clicks are told to the parent window (1975 left, 1976 right); in the report a
 // second click on a cell of the row last clicked opens an edit popup over that cell, whose
-// text goes back into the cell when the popup closes (also on message 1977).
+// text goes back into the cell when the popup closes (also on message 1977). Rows that do not
+// fit scroll: the report under its fixed header, the icon views by lines of cells, the list
+// view sideways by columns; only the rows in sight are drawn.
 #pragma once
 
 #include "base/NString.h"
@@ -64,6 +66,7 @@ public:
     NString GetItemText(int row, int column) const;
     void SetItemData(int row, uintptr_t data) { m_rows[row].data = data; }
     uintptr_t GetItemData(int row) const { return m_rows[row].data; }
+    // A row the program selects is scrolled into view.
     void SetItemSelected(int row, bool selected);
     bool IsItemSelected(int row) const { return m_rows[row].selected; }
     void SetFocusedItem(int row) { m_focusedRow = row; }
@@ -80,8 +83,10 @@ public:
 
     void SetViewStyle(NListViewStyle style);
     NListViewStyle GetViewStyle() const { return m_style; }
-    // Where the rows lie for the list's style and size.
+    // Where the rows lie for the list's style, size and scroll position.
     NListViewLayout Layout() const;
+    // Scrolls the least that shows the whole row (its start when it does not fit).
+    void EnsureVisible(int row);
 
     void SetTextColour(platform::ui::NColourRef c) { m_textColour = c; }
     void SetTextBackgroundColour(platform::ui::NColourRef c) { m_textBackground = c; }
@@ -119,6 +124,9 @@ protected:
     void OnMouse(const platform::ui::NMouseEvent& event) override;
     void OnSize(int width, int height) override;
     void OnFocusGained(bool fromOwnWidget) override;
+    platform::ui::NScrollExtent ScrollExtent(int clientWidth, int clientHeight) const override;
+    // The popup belongs to the cell where it opened: it closes when the rows move.
+    void OnScroll() override;
 
 private:
     struct Column {
@@ -137,6 +145,7 @@ private:
     int ItemAt(const platform::ui::NPoint& point) const;
     std::vector<int> ColumnWidths() const;
     int RowsRight() const;
+    NListViewLayout LayoutFor(int clientWidth, int clientHeight, int scrollX, int scrollY) const;
     void DrawHeader(platform::ui::NPainter& painter);
     void DrawRow(platform::ui::NPainter& painter, int row);
     // A row of the icon, small-icon and list views: images and label in the row's cell.

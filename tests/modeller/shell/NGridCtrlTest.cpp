@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 namespace {
@@ -215,6 +216,29 @@ TEST(GridCtrl, DrawingPaintsSelectionTextsAndBoxes) {
     // The swatch of the selected row is inverted, grown by one pixel.
     EXPECT_TRUE(Has(calls, "brush FF00FF"));
     EXPECT_TRUE(Has(calls, "rectangle 186 63 277 82"));
+}
+
+TEST(GridCtrl, ATableOfTheMostRowsDrawsInTimeWithItsCells) {
+    // Every cell once: the bands are walked once, not again for each cell.
+    NGridCtrl grid;
+    grid.SetColumnCount(4);
+    grid.SetRowCount(NGridCtrl::kMaxRowCount);
+    const int last = NGridCtrl::kMaxRowCount - 1;
+    grid.Cell(last, 1).SetText("fin");
+    grid.Row(last).SetSelected(true);
+    platform::ui::NRecordingPainter painter;
+    const auto start = std::chrono::steady_clock::now();
+    grid.Draw(painter);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 2.0);
+    const NRect cell = grid.GetCellRect(last, 1);
+    const int top = cell.top + (cell.bottom + 1 - cell.top - 8) / 2;
+    EXPECT_TRUE(Has(painter.Calls(), "text in " + std::to_string(cell.left) + " " + std::to_string(top) + " " +
+                                         std::to_string(cell.right + 1) + " " + std::to_string(top + 8) +
+                                         " centre top fin"));
+    const NPoint end = grid.GetTableEnd();
+    EXPECT_TRUE(Has(painter.Calls(), "rectangle 4 " + std::to_string(cell.top) + " " + std::to_string(end.x) + " " +
+                                         std::to_string(cell.bottom + 1)));
 }
 
 }  // namespace

@@ -139,3 +139,90 @@ TEST(ListCells, PointsOutsideEveryRowHitNone) {
 }
 
 }  // namespace
+
+TEST(ListCells, ContentsReachByViewStyle) {
+    // 10 rows in a client of 200 x 60, lines of 90 (report lines of 90 too).
+    struct Case {
+        NListViewStyle style;
+        int width, height, lineWidth, lineHeight, fixedTop;
+    };
+    const Case cases[] = {
+        {NListViewStyle::Report, 90, 170, 17, 17, 18},
+        {NListViewStyle::SmallIcon, 180, 5 * 17, 90, 17, 0},
+        {NListViewStyle::List, 4 * 90, 3 * 17, 90, 17, 0},
+        {NListViewStyle::Icon, 152, 5 * 60, 76, 60, 0},
+    };
+    for (const Case& c : cases) {
+        const platform::ui::NScrollExtent e = NListViewLayout(c.style, 200, 60, 90).Extent(10);
+        EXPECT_EQ(e.width, c.width) << static_cast<int>(c.style);
+        EXPECT_EQ(e.height, c.height) << static_cast<int>(c.style);
+        EXPECT_EQ(e.lineWidth, c.lineWidth) << static_cast<int>(c.style);
+        EXPECT_EQ(e.lineHeight, c.lineHeight) << static_cast<int>(c.style);
+        EXPECT_EQ(e.fixedTop, c.fixedTop) << static_cast<int>(c.style);
+        EXPECT_EQ(e.sideways, c.style == NListViewStyle::List) << static_cast<int>(c.style);
+    }
+    EXPECT_EQ(NListViewLayout(NListViewStyle::Report, 200, 60, 90).Extent(0).height, 0);
+    EXPECT_EQ(NListViewLayout(NListViewStyle::List, 200, 60, 90).Extent(0).width, 0);
+}
+
+TEST(ListCells, OnlyTheRowsInSightAreDrawn) {
+    // 30000 rows; a client of 200 x 100 (report: 82 under the header), lines of 90.
+    struct Case {
+        NListViewStyle style;
+        int scrollX, scrollY;
+        int first, last;
+    };
+    const Case cases[] = {
+        {NListViewStyle::Report, 0, 0, 0, 5},
+        {NListViewStyle::Report, 0, 10, 0, 6},         // a row cut at the top, one more at the foot
+        {NListViewStyle::Report, 0, 17 * 100, 100, 105},
+        {NListViewStyle::Report, 0, 17 * 30000 - 82, 29995, 30000},  // the end
+        {NListViewStyle::SmallIcon, 0, 17 * 3, 6, 18},  // two cells a line
+        {NListViewStyle::Icon, 0, 60, 2, 6},
+        {NListViewStyle::Icon, 0, 81, 2, 8},
+        {NListViewStyle::List, 0, 0, 0, 15},             // five lines a column, three columns met
+        {NListViewStyle::List, 95, 0, 5, 20},
+        {NListViewStyle::List, 90 * 5999, 0, 29995, 30000},
+    };
+    for (const Case& c : cases) {
+        const NListViewLayout::RowWindow w =
+            NListViewLayout(c.style, 200, 100, 90, c.scrollX, c.scrollY).VisibleRows(30000);
+        EXPECT_EQ(w.first, c.first) << static_cast<int>(c.style) << " at " << c.scrollX << "," << c.scrollY;
+        EXPECT_EQ(w.last, c.last) << static_cast<int>(c.style) << " at " << c.scrollX << "," << c.scrollY;
+    }
+    const NListViewLayout::RowWindow none = NListViewLayout(NListViewStyle::Report, 200, 100, 90).VisibleRows(0);
+    EXPECT_EQ(none.first, 0);
+    EXPECT_EQ(none.last, 0);
+}
+
+TEST(ListCells, ScrolledRowsLieAndHitInClientCoordinates) {
+    struct Case {
+        NListViewStyle style;
+        int scrollX, scrollY;
+        int row;
+        NListViewLayout::Cell cell;
+    };
+    const Case cases[] = {
+        // The report's rows move up under the header, which stays.
+        {NListViewStyle::Report, 0, 34, 2, {0, 18, 90, 35}},
+        {NListViewStyle::Report, 30, 34, 3, {-30, 35, 60, 52}},
+        {NListViewStyle::SmallIcon, 0, 17, 3, {90, 0, 180, 17}},
+        {NListViewStyle::List, 90, 0, 4, {0, 17, 90, 34}},
+        {NListViewStyle::Icon, 0, 60, 2, {0, 0, 76, 60}},
+    };
+    for (const Case& c : cases) {
+        const NListViewLayout layout(c.style, 200, 60, 90, c.scrollX, c.scrollY);
+        const NListViewLayout::Cell cell = layout.ItemCell(c.row);
+        EXPECT_EQ(cell.left, c.cell.left) << static_cast<int>(c.style) << " row " << c.row;
+        EXPECT_EQ(cell.top, c.cell.top) << static_cast<int>(c.style) << " row " << c.row;
+        EXPECT_EQ(cell.right, c.cell.right) << static_cast<int>(c.style) << " row " << c.row;
+        EXPECT_EQ(cell.bottom, c.cell.bottom) << static_cast<int>(c.style) << " row " << c.row;
+        EXPECT_EQ(layout.ItemAt(cell.left < 0 ? 0 : cell.left, cell.top, 10), c.row) << static_cast<int>(c.style);
+        EXPECT_EQ(layout.ItemAt(cell.right - 1, cell.bottom - 1, 10), c.row) << static_cast<int>(c.style);
+    }
+    // The header hides the row scrolled under it: a point on the header hits none.
+    const NListViewLayout report(NListViewStyle::Report, 200, 60, 90, 0, 10);
+    EXPECT_EQ(report.ItemAt(5, 5, 10), -1);
+    EXPECT_EQ(report.ItemAt(5, 18, 10), 0);
+    EXPECT_EQ(report.ItemAt(5, 25, 10), 1);
+}

@@ -1,6 +1,7 @@
 // The list on screen: a cell edited through the popup, the popup's text kept for the cell
 // it was opened for when it moves, message 1977, double clicks told to the parent, and the
-// four view styles with their icons and state images.
+// four view styles with their icons and state images, and a long list that scrolls in each
+// style, clicked, double-clicked and edited where it was scrolled to.
 #include "modeller/shell/NListCtrl.h"
 #include "platform/ui/NImageList.h"
 #include "platform/ui/NWindow.h"
@@ -8,7 +9,11 @@
 #include "NUiTestSupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QDir>
 #include <QLineEdit>
+#include <QScreen>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +257,218 @@ TEST_F(StyledListOnScreen, EveryStyleFindsTheRowsItDraws) {
     ASSERT_NE(list->GetEditPopup(), nullptr);
     list->SetViewStyle(NListViewStyle::List);
     EXPECT_EQ(list->GetEditPopup(), nullptr);
+}
+
+// 30000 rows "Ligne n" (n from 0), with columns wider together than the list.
+class LongListOnScreen : public ListOnScreen {
+protected:
+    static constexpr int kRows = 30000;
+    void SetUp() override {
+        ListOnScreen::SetUp();
+        small.AddBlank(0x00C000, std::nullopt);
+        large.AddBlank(0xC00000, std::nullopt);
+        list->SetSmallImageList(&small);
+        list->SetNormalImageList(&large);
+        list->DeleteAllItems();
+        list->InsertColumn(3, "Commentaire", 200);
+        for (int row = 0; row < kRows; ++row) {
+            const std::string n = std::to_string(row);
+            list->InsertItem(row, ("Ligne " + n).c_str(), 0);
+            list->SetItemText(row, 1, n.c_str());
+        }
+        QCoreApplication::processEvents();
+    }
+    // The first-column texts drawn, in order.
+    std::vector<std::string> DrawnNames() {
+        NRecordingPainter painter;
+        list->DrawRows(painter);
+        std::vector<std::string> names;
+        for (const std::string& call : painter.Calls()) {
+            const size_t at = call.find("Ligne ");
+            if (call.rfind("text in ", 0) == 0 && at != std::string::npos) names.push_back(call.substr(at));
+        }
+        return names;
+    }
+    bool CellInClient(int row) {
+        const NRect r = list->GetCellRect(row, 0);
+        return r.top >= (list->GetViewStyle() == NListViewStyle::Report ? NListCtrl::kHeaderHeight : 0) &&
+               r.bottom <= list->ClientHeight() && r.left >= 0 &&
+               (list->GetViewStyle() == NListViewStyle::Report || r.right <= list->ClientWidth());
+    }
+    void Wheel(int angle) {
+        const QPointF at(50, 50);
+        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    }
+
+    NImageList small{16};
+    NImageList large{32};
+};
+
+TEST_F(LongListOnScreen, EveryStyleScrollsToItsLastRowAndDrawsOnlyTheRowsInSight) {
+    struct Case {
+        NListViewStyle style;
+        const char* name;
+        bool horizontal, vertical;
+    };
+    const Case cases[] = {
+        {NListViewStyle::Report, "report", true, true},
+        {NListViewStyle::SmallIcon, "small_icons", false, true},
+        {NListViewStyle::List, "list", true, false},
+        {NListViewStyle::Icon, "icons", false, true},
+    };
+    for (const Case& c : cases) {
+        list->SetViewStyle(c.style);
+        EXPECT_EQ(list->HasHorizontalScrollBar(), c.horizontal) << c.name;
+        EXPECT_EQ(list->HasVerticalScrollBar(), c.vertical) << c.name;
+        std::vector<std::string> names = DrawnNames();
+        ASSERT_FALSE(names.empty()) << c.name;
+        EXPECT_EQ(names.front(), "Ligne 0") << c.name;
+        EXPECT_LT(names.size(), 100u) << c.name;
+        QTest::keyClick(list, Qt::Key_End);
+        EXPECT_TRUE(CellInClient(kRows - 1)) << c.name;
+        names = DrawnNames();
+        ASSERT_FALSE(names.empty()) << c.name;
+        EXPECT_EQ(names.back(), "Ligne 29999") << c.name;
+        EXPECT_LT(names.size(), 100u) << c.name;
+        list->update();
+        uitest::SaveScreenshot(*list, "long_list_end_" + std::string(c.name));
+        QTest::keyClick(list, Qt::Key_Home);
+        EXPECT_EQ(list->ScrollX(), 0) << c.name;
+        EXPECT_EQ(list->ScrollY(), 0) << c.name;
+    }
+}
+
+TEST_F(LongListOnScreen, TheReportHeaderStaysAndMovesSidewaysWithItsColumns) {
+    QTest::keyClick(list, Qt::Key_End);
+    QTest::keyClick(list, Qt::Key_Right);
+    EXPECT_EQ(list->ScrollX(), NListCtrl::kRowHeight);
+    QCoreApplication::processEvents();
+    const QImage picture = list->grab().toImage();
+    // Grey header at the top of a list scrolled to its last row; the row below it white.
+    EXPECT_EQ(picture.pixelColor(60, 5), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(picture.pixelColor(list->ClientWidth() - 5, 5), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(picture.pixelColor(60, NListCtrl::kHeaderHeight + 8), QColor(0xFF, 0xFF, 0xFF));
+    // The last column's right edge reachable: the whole report scrolled sideways.
+    for (int i = 0; i < 40; ++i) QTest::keyClick(list, Qt::Key_Right);
+    EXPECT_EQ(list->ScrollX(), list->HorizontalAxis().Maximum());
+    EXPECT_EQ(list->GetCellRect(0, 3).right, list->ClientWidth());
+    uitest::SaveScreenshot(*list, "long_list_report_right");
+}
+
+TEST_F(LongListOnScreen, KeysAndTheWheelScrollByLinesAndPages) {
+    const int line = NListCtrl::kRowHeight;
+    const int page = list->ClientHeight() - NListCtrl::kHeaderHeight;
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->ScrollY(), line);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->ScrollY(), 0);
+    QTest::keyClick(list, Qt::Key_PageDown);
+    EXPECT_EQ(list->ScrollY(), page - line);
+    QTest::keyClick(list, Qt::Key_PageUp);
+    EXPECT_EQ(list->ScrollY(), 0);
+    // A notch away from the user goes back, towards the user forward: three lines a notch.
+    Wheel(-120);
+    EXPECT_EQ(list->ScrollY(), QApplication::wheelScrollLines() * line);
+    Wheel(120);
+    EXPECT_EQ(list->ScrollY(), 0);
+    // A fine wheel's parts of a notch add up.
+    for (int i = 0; i < 8; ++i) Wheel(-15);
+    EXPECT_EQ(list->ScrollY(), QApplication::wheelScrollLines() * line);
+    Wheel(120);
+    // The list view's columns take the wheel and the keys sideways.
+    list->SetViewStyle(NListViewStyle::List);
+    const int column = list->HorizontalAxis().line;
+    Wheel(-120);
+    EXPECT_EQ(list->ScrollX(), QApplication::wheelScrollLines() * column);
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->ScrollX(), column);
+    EXPECT_EQ(list->ScrollY(), 0);
+}
+
+TEST_F(LongListOnScreen, ARowTheProgramSelectsIsScrolledIntoView) {
+    for (NListViewStyle style :
+         {NListViewStyle::Report, NListViewStyle::SmallIcon, NListViewStyle::List, NListViewStyle::Icon}) {
+        list->SetViewStyle(style);
+        list->SetItemSelected(20000, true);
+        EXPECT_TRUE(CellInClient(20000)) << static_cast<int>(style);
+        // One already in sight does not move the list.
+        const int x = list->ScrollX();
+        const int y = list->ScrollY();
+        list->SetItemSelected(19999, true);
+        EXPECT_EQ(list->ScrollX(), x) << static_cast<int>(style);
+        EXPECT_EQ(list->ScrollY(), y) << static_cast<int>(style);
+        list->SetItemSelected(5, true);
+        EXPECT_TRUE(CellInClient(5)) << static_cast<int>(style);
+    }
+    list->SetViewStyle(NListViewStyle::Report);
+    list->SetItemSelected(29990, true);
+    uitest::SaveScreenshot(*list, "long_list_selected_scrolled_into_view");
+}
+
+TEST_F(LongListOnScreen, DoubleClicksAndTheEditPopupHitTheScrolledRow) {
+    QTest::keyClick(list, Qt::Key_End);
+    for (NListViewStyle style :
+         {NListViewStyle::Icon, NListViewStyle::SmallIcon, NListViewStyle::List, NListViewStyle::Report}) {
+        list->SetViewStyle(style);
+        QTest::keyClick(list, Qt::Key_End);
+        host.received.clear();
+        const NRect r = list->GetCellRect(kRows - 2, 0);
+        QTest::mouseDClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(r.right - 2, r.bottom - 2));
+        EXPECT_EQ(list->GetDoubleClickRow(), kRows - 2) << static_cast<int>(style);
+        EXPECT_EQ(host.received.size(), 1u) << static_cast<int>(style);
+    }
+    // Report: two clicks on a cell of a scrolled row open the popup over that cell.
+    ClickCell(kRows - 3, 1);
+    ClickCell(kRows - 3, 1);
+    NListEditPopup* popup = list->GetEditPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_row, kRows - 3);
+    EXPECT_EQ(popup->m_column, 1);
+    const NRect cell = list->GetCellRect(kRows - 3, 1);
+    const NPoint origin = list->ScreenOrigin();
+    EXPECT_EQ(popup->m_rect.top, cell.top + origin.y);
+    EXPECT_EQ(popup->m_rect.left, cell.left + origin.x);
+    EXPECT_STREQ(popup->m_text.GetText(), "29997");
+    Type("7.5");
+    // The popup is a window of its own: the screen shows it over the list.
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    QDir().mkpath(QStringLiteral("ui_screenshots"));
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, origin.x, origin.y, list->width(), list->height())
+        .save(QStringLiteral("ui_screenshots/long_list_edit_popup_scrolled.png"));
+    // Scrolling moves the cell from under the popup: it closes, its text kept for its cell.
+    Wheel(120);
+    EXPECT_EQ(list->GetEditPopup(), nullptr);
+    EXPECT_STREQ(list->GetItemText(kRows - 3, 1).GetText(), "7.5");
+    // A row the header hides in part comes whole into view under the popup.
+    list->ScrollTo(0, 17 * 100 + 10);
+    const NRect half = list->GetCellRect(100, 1);
+    ASSERT_LT(half.top, NListCtrl::kHeaderHeight);
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(half.left + 10, half.bottom - 3),
+                          QApplication::doubleClickInterval() + 100);
+    ASSERT_NE(list->GetEditPopup(), nullptr);
+    EXPECT_EQ(list->GetEditPopup()->m_row, 100);
+    EXPECT_EQ(list->GetCellRect(100, 1).top, NListCtrl::kHeaderHeight);
+    EXPECT_EQ(list->GetEditPopup()->m_rect.top, NListCtrl::kHeaderHeight + origin.y);
+}
+
+TEST_F(LongListOnScreen, DrawingTakesOnlyTheRowsInSight) {
+    // Drawn at the top and at the end in about the same time: not a walk through every row.
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 50; ++i) (void)DrawnNames();
+    const qint64 top = timer.nsecsElapsed();
+    QTest::keyClick(list, Qt::Key_End);
+    timer.restart();
+    for (int i = 0; i < 50; ++i) (void)DrawnNames();
+    const qint64 end = timer.nsecsElapsed();
+    EXPECT_LT(end, 4 * top + 20000000) << "top " << top << " ns, end " << end << " ns";
 }
 
 }  // namespace
