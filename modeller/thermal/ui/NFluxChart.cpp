@@ -131,6 +131,18 @@ void DrawFluxLegend(NPainter& painter, int top, int width) {
     }
 }
 
+namespace {
+
+// A burst of requests leaves one pending redraw, done by the next paint.
+void AskRedraw(platform::ui::NWindow& window, bool active, bool& pending, int& requests) {
+    if (!active || pending) return;
+    pending = true;
+    ++requests;
+    window.Redraw();
+}
+
+}  // namespace
+
 NFluxChartDialog::NFluxChartDialog(platform::ui::NWindow* owner, const NWallSeries* series,
                                    const NAppMessages* messages)
     : NWindow(owner), m_series(series), m_menu(4) {
@@ -176,12 +188,7 @@ bool NFluxChartDialog::OnClose() {
 platform::ui::NMessageResult NFluxChartDialog::OnMessage(unsigned message, platform::ui::NWParam wParam,
                                                          platform::ui::NLParam lParam) {
     if (message != kRedrawMessage) return NWindow::OnMessage(message, wParam, lParam);
-    // A burst of requests leaves one pending redraw, done by the next paint.
-    if (m_active && !m_redrawPending) {
-        m_redrawPending = true;
-        ++m_redrawRequests;
-        Redraw();
-    }
+    AskRedraw(*this, m_active, m_redrawPending, m_redrawRequests);
     return 0;
 }
 
@@ -200,11 +207,7 @@ NFluxChartWnd::NFluxChartWnd(const NWallSeries* series) : m_series(series) {}
 platform::ui::NMessageResult NFluxChartWnd::OnMessage(unsigned message, platform::ui::NWParam wParam,
                                                       platform::ui::NLParam lParam) {
     if (message != kRedrawMessage) return NWindow::OnMessage(message, wParam, lParam);
-    if (m_active && !m_redrawPending) {
-        m_redrawPending = true;
-        ++m_redrawRequests;
-        Redraw();
-    }
+    AskRedraw(*this, m_active, m_redrawPending, m_redrawRequests);
     return 0;
 }
 

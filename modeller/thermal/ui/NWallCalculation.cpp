@@ -232,27 +232,25 @@ int NWallCalculation::AdvanceHour(bool firstFlag, bool recordFlag) {
             return kWallStepAborted;
         }
 
-        if (first) {
-            first = false;
+        // An accepted evaluation: the state a rejected sub-step returns to.
+        const auto accept = [&] {
+            previous = m_temperatures;
             rate = newRate;
             savedTime = tc;
             savedIndoorFlow = indoorFlow;
             savedOutdoorFlow = outdoorFlow;
             savedIndoorSum = indoorSum;
             savedOutdoorSum = outdoorSum;
-            previous = m_temperatures;
+        };
+        if (first) {
+            first = false;
+            accept();
         } else {
             float largest = 1e-7f;
             for (int i = 0; i < n; ++i) largest = std::max(largest, std::fabs(newRate[i] - rate[i]));
             const double error = 0.5 * dt * largest;
             if (error < kAcceptedError) {
-                previous = m_temperatures;
-                rate = newRate;
-                savedTime = tc;
-                savedIndoorFlow = indoorFlow;
-                savedOutdoorFlow = outdoorFlow;
-                savedIndoorSum = indoorSum;
-                savedOutdoorSum = outdoorSum;
+                accept();
                 if (error < kGrowthError) dt *= std::pow(kGrowthError / error, 0.25);
             } else {
                 m_temperatures = previous;
