@@ -157,27 +157,32 @@ void NGridCtrl::MoveRowUp(int to, int from) {
 int NGridCtrl::RowTop(int row) const {
     int top = m_origin.y + 1;
     for (int r = 0; r < row; ++r) top += m_rows[r].size + 1;
-    return top;
+    return row >= 1 ? top - m_scroll.y : top;
 }
 
 int NGridCtrl::ColumnLeft(int column) const {
     int left = m_origin.x + 1;
     for (int c = 0; c < column; ++c) left += m_columns[c].size + 1;
-    return left;
+    return left - m_scroll.x;
 }
 
 NPoint NGridCtrl::GetTableEnd() const {
-    return {ColumnLeft(GetColumnCount()) - 1, RowTop(GetRowCount()) - 1};
+    const int rows = GetRowCount();
+    return {ColumnLeft(GetColumnCount()) + m_scroll.x - 1, RowTop(rows) + (rows >= 1 ? m_scroll.y : 0) - 1};
+}
+
+int NGridCtrl::GetHeaderEnd() const {
+    return GetRowCount() >= 1 ? m_origin.y + 1 + m_rows[0].size : m_origin.y;
 }
 
 NRect NGridCtrl::GetRowRect(int row) const {
     const int top = RowTop(row);
-    return {m_origin.x + 1, top, GetTableEnd().x - 1, top + m_rows[row].size - 1};
+    return {m_origin.x + 1 - m_scroll.x, top, GetTableEnd().x - m_scroll.x - 1, top + m_rows[row].size - 1};
 }
 
 NRect NGridCtrl::GetColumnRect(int column) const {
     const int left = ColumnLeft(column);
-    return {left, m_origin.y + 1, left + m_columns[column].size - 1, GetTableEnd().y - 1};
+    return {left, m_origin.y + 1, left + m_columns[column].size - 1, RowTop(GetRowCount()) - 2};
 }
 
 NRect NGridCtrl::GetCellRect(int row, int column) const {
@@ -186,9 +191,11 @@ NRect NGridCtrl::GetCellRect(int row, int column) const {
     return {left, top, left + m_columns[column].size - 1, top + m_rows[row].size - 1};
 }
 
-// Each band takes its line: a row from its top to the line below it.
-NGridHit NGridCtrl::HitTest(const NPoint& point) const {
+// Each band takes its line: a row from its top to the line below it. Below the header the
+// point is in the scrolled rows.
+NGridHit NGridCtrl::HitTest(const NPoint& scrolled) const {
     NGridHit hit;
+    const NPoint point{scrolled.x + m_scroll.x, scrolled.y > GetHeaderEnd() ? scrolled.y + m_scroll.y : scrolled.y};
     int y = m_origin.y + 1;
     if (point.y >= y) {
         for (int r = 0; r < GetRowCount(); ++r) {
@@ -247,10 +254,10 @@ std::vector<int> NGridCtrl::RowTops() const {
     std::vector<int> tops(GetRowCount() + 1);
     int top = m_origin.y + 1;
     for (int r = 0; r < GetRowCount(); ++r) {
-        tops[r] = top;
+        tops[r] = r >= 1 ? top - m_scroll.y : top;
         top += m_rows[r].size + 1;
     }
-    tops[GetRowCount()] = top;
+    tops[GetRowCount()] = GetRowCount() >= 1 ? top - m_scroll.y : top;
     return tops;
 }
 
@@ -258,10 +265,10 @@ std::vector<int> NGridCtrl::ColumnLefts() const {
     std::vector<int> lefts(GetColumnCount() + 1);
     int left = m_origin.x + 1;
     for (int c = 0; c < GetColumnCount(); ++c) {
-        lefts[c] = left;
+        lefts[c] = left - m_scroll.x;
         left += m_columns[c].size + 1;
     }
-    lefts[GetColumnCount()] = left;
+    lefts[GetColumnCount()] = left - m_scroll.x;
     return lefts;
 }
 
@@ -277,33 +284,20 @@ void NGridCtrl::Draw(NPainter& painter) const {
     const int rows = GetRowCount();
     const int columns = GetColumnCount();
     const NPoint end{lefts[columns] - 1, tops[rows] - 1};
-    const NRect table{m_origin.x, m_origin.y, end.x + 1, end.y + 1};
+    const NRect table{m_origin.x - m_scroll.x, m_origin.y, end.x + 1, end.y + 1};
+    const bool fill = m_fill && IsDrawPaletteIndex(m_fillColourIndex);
+    // Rows wholly under the header are not drawn; the header is drawn last, over the rest.
+    const int headerEnd = GetHeaderEnd();
+    const auto hidden = [&](int r) { return r >= 1 && tops[r] + m_rows[r].size <= headerEnd; };
 
-    if (m_fill && IsDrawPaletteIndex(m_fillColourIndex)) FillRect(painter, table, kDrawPalette[m_fillColourIndex]);
-    if (rows > 0) {
-        for (int c = 0; c < columns; ++c) {
-            const NRect cell = CellBox(tops, lefts, 0, c);
-            if (m_headerButtons) DrawPushButton(painter, cell, (m_cells[0][c].flags & NGridCell::kHeaderPressed) != 0);
-            const auto [first, second] = SplitTitle(m_cells[0][c].text);
-            painter.SetTextColour(kBlack);
-            if (second.empty()) {
-                painter.DrawAlignedText(cell, first, NHorizontalAlign::Centre, NVerticalAlign::Centre);
-            } else {
-                const int middle = (cell.top + cell.bottom) / 2;
-                painter.DrawAlignedText({cell.left, middle - lineHeight, cell.right, middle}, first,
-                                        NHorizontalAlign::Centre, NVerticalAlign::Bottom);
-                painter.DrawAlignedText({cell.left, middle, cell.right, middle + lineHeight}, second,
-                                        NHorizontalAlign::Centre, NVerticalAlign::Top);
-            }
-        }
-    }
+    if (fill) FillRect(painter, table, kDrawPalette[m_fillColourIndex]);
 
     const NColourRef selection = kDrawPalette[kSelectionColourIndex];
     if (IsAnySelected()) {
         // A row's band runs to the last column's right edge, a column's down to the last row.
         for (int r = 1; r < rows; ++r) {
-            if (m_rows[r].IsSelected())
-                FillRect(painter, {m_origin.x + 1, tops[r], end.x, tops[r] + m_rows[r].size}, selection);
+            if (m_rows[r].IsSelected() && !hidden(r))
+                FillRect(painter, {table.left + 1, tops[r], end.x, tops[r] + m_rows[r].size}, selection);
         }
         for (int c = 0; c < columns; ++c) {
             if (!m_columns[c].IsSelected() || rows < 2) continue;
@@ -315,6 +309,7 @@ void NGridCtrl::Draw(NPainter& painter) const {
     painter.SetPen({NPenStyle::Solid, m_lineWidth, kBlack});
     for (int r = 0; r <= rows; ++r) {
         const int y = tops[r] - 1;
+        if (r >= 1 && y < headerEnd) continue;
         painter.MoveTo(table.left, y);
         painter.LineTo(table.right, y);
     }
@@ -325,7 +320,41 @@ void NGridCtrl::Draw(NPainter& painter) const {
     }
 
     for (int r = 1; r < rows; ++r) {
+        if (hidden(r)) continue;
         for (int c = 0; c < columns; ++c) DrawCell(painter, r, c, CellBox(tops, lefts, r, c), lineHeight);
+    }
+
+    if (rows < 1) return;
+    painter.SetTextBackground(true, kWhite);
+    const bool scrolled = rows > 1 && tops[1] - 1 != headerEnd;
+    if (scrolled) {
+        // The header's band covers the rows scrolled under it, with its lines.
+        FillRect(painter, {table.left, table.top, table.right, headerEnd},
+                 fill ? kDrawPalette[m_fillColourIndex] : kWhite);
+        painter.SetPen({NPenStyle::Solid, m_lineWidth, kBlack});
+        for (const int y : {table.top, headerEnd}) {
+            painter.MoveTo(table.left, y);
+            painter.LineTo(table.right, y);
+        }
+        for (int c = 0; c <= columns; ++c) {
+            painter.MoveTo(lefts[c] - 1, table.top);
+            painter.LineTo(lefts[c] - 1, headerEnd);
+        }
+    }
+    for (int c = 0; c < columns; ++c) {
+        const NRect cell = CellBox(tops, lefts, 0, c);
+        if (m_headerButtons) DrawPushButton(painter, cell, (m_cells[0][c].flags & NGridCell::kHeaderPressed) != 0);
+        const auto [first, second] = SplitTitle(m_cells[0][c].text);
+        painter.SetTextColour(kBlack);
+        if (second.empty()) {
+            painter.DrawAlignedText(cell, first, NHorizontalAlign::Centre, NVerticalAlign::Centre);
+        } else {
+            const int middle = (cell.top + cell.bottom) / 2;
+            painter.DrawAlignedText({cell.left, middle - lineHeight, cell.right, middle}, first,
+                                    NHorizontalAlign::Centre, NVerticalAlign::Bottom);
+            painter.DrawAlignedText({cell.left, middle, cell.right, middle + lineHeight}, second,
+                                    NHorizontalAlign::Centre, NVerticalAlign::Top);
+        }
     }
 }
 

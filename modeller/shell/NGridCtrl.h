@@ -1,7 +1,9 @@
 // NGridCtrl: Mervan's owner-drawn table, painted into its owner's client area: row 0 holds
 // the column titles (drawn as buttons), the other rows the data; a cell shows a text, a
 // check box, a colour swatch, a bitmap or nothing. Rows and columns are each followed by a
-// one-pixel line; the table's top-left point is its origin.
+// one-pixel line; the table's top-left point is its origin. The table scrolls under a fixed
+// header: the data rows move up by the vertical scroll, every column left by the horizontal
+// one, and the rectangles, hit test and drawing are in the scrolled client's coordinates.
 #pragma once
 
 #include "base/NString.h"
@@ -91,12 +93,14 @@ public:
     void ClearRowSelection();
     bool IsAnySelected() const;
 
-    // Client coordinates; right and bottom are the last pixels of the band.
+    // Scrolled client coordinates; right and bottom are the last pixels of the band.
     platform::ui::NRect GetRowRect(int row) const;
     platform::ui::NRect GetColumnRect(int column) const;
     platform::ui::NRect GetCellRect(int row, int column) const;
-    // The point one past the table's last line.
+    // The point one past the table's last line, unscrolled.
     platform::ui::NPoint GetTableEnd() const;
+    // The bottom of the header row's line, where the scrolling rows begin to show.
+    int GetHeaderEnd() const;
     NGridHit HitTest(const platform::ui::NPoint& point) const;
 
     void FitColumnWidths(platform::ui::NPainter& painter);
@@ -105,6 +109,8 @@ public:
 
     const platform::ui::NPoint& GetOrigin() const { return m_origin; }
     void SetOrigin(const platform::ui::NPoint& origin) { m_origin = origin; }
+    const platform::ui::NPoint& GetScroll() const { return m_scroll; }
+    void SetScroll(const platform::ui::NPoint& scroll) { m_scroll = scroll; }
     int GetSelectionMode() const { return m_selectionMode; }
     void SetSelectionMode(int mode) { m_selectionMode = mode; }
     int GetMaxDataRows() const { return m_maxDataRows; }
@@ -136,6 +142,7 @@ private:
     bool m_fill = true;
     bool m_headerButtons = true;
     platform::ui::NPoint m_origin{3, 3};
+    platform::ui::NPoint m_scroll{0, 0};
     std::vector<std::vector<NGridCell>> m_cells;
     int m_maxDataRows = kDefaultMaxDataRows;
     std::vector<NGridLine> m_rows;

@@ -5,6 +5,11 @@
 #include "platform/ui/NUiDialogs.h"
 #include "platform/ui/NUiPainter.h"
 
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+
 using platform::ui::NMouseAction;
 using platform::ui::NRect;
 
@@ -23,12 +28,90 @@ bool IsModeWithoutButtons(int mode) {
 
 }  // namespace
 
+// The grid's area: it draws the grid scrolled by its bars and passes the clicks on.
+class NTableGridView : public platform::ui::NOwnerDrawnView {
+public:
+    NTableGridView(NTableDialog& dialog, QWidget* parent) : NOwnerDrawnView(parent), m_dialog(dialog) {}
+
+protected:
+    // The margins round the table show the window's colour, as the client does.
+    void OnPaint(platform::ui::NPainter& painter) override {
+        const QColor face = palette().window().color();
+        const platform::ui::NColourRef colour =
+            static_cast<platform::ui::NColourRef>(face.red() | face.green() << 8 | face.blue() << 16);
+        painter.SetPen({platform::ui::NPenStyle::Null, 1, colour});
+        painter.SetBrush(platform::ui::NBrush::Solid(colour));
+        painter.Rectangle({0, 0, width(), height()});
+        m_dialog.OnGridPaint(painter);
+    }
+    void OnMouse(const platform::ui::NMouseEvent& event) override { m_dialog.OnGridMouse(event); }
+    void OnSize(int, int) override { FollowBars(); }
+    void OnFocusGained(bool) override { FollowBars(); }
+    void OnScroll() override { FollowBars(); }
+    // The dialog answers what is sent to its grid.
+    platform::ui::NMessageResult OnMessage(unsigned message, platform::ui::NWParam wParam,
+                                           platform::ui::NLParam lParam) override {
+        return m_dialog.OnMessage(message, wParam, lParam);
+    }
+
+    // The header row stays; the data rows scroll under it, the columns sideways.
+    platform::ui::NScrollExtent ScrollExtent(int, int) const override {
+        const NGridCtrl& grid = m_dialog.m_grid;
+        const NTableLayout natural = LayOutTable(grid, false);
+        platform::ui::NScrollExtent extent;
+        extent.fixedTop = grid.GetHeaderEnd() + 1;
+        extent.width = natural.client.width;
+        extent.height = std::max(natural.client.height - extent.fixedTop, 0);
+        extent.lineWidth = kColumnStep;
+        extent.lineHeight = grid.GetDefaultRowHeight() + 1;
+        return extent;
+    }
+
+private:
+    static constexpr int kColumnStep = 16;
+
+    void FollowBars() { m_dialog.m_grid.SetScroll({ScrollX(), ScrollY()}); }
+
+    NTableDialog& m_dialog;
+};
+
 NTableDialog::NTableDialog(platform::ui::NWindow* parent) : NWindow(parent) {
     SetTitle("Dialog");
     const NRect size = DialogUnitsToPixels(kTemplateSize);
     SetClientSize(size.Width(), size.Height());
     AddControl(kTableOkButton, platform::ui::NControlKind::Button, DialogUnitsToPixels(kOkUnits), "OK");
     AddControl(kTableCancelButton, platform::ui::NControlKind::Button, DialogUnitsToPixels(kCancelUnits), "Cancel");
+    m_view = new NTableGridView(*this, ClientArea());
+    m_view->setGeometry(0, 0, size.Width(), size.Height());
+    m_view->lower();
+}
+
+platform::ui::NOwnerDrawnView& NTableDialog::GetGridView() {
+    return *m_view;
+}
+
+platform::ui::NSize NTableDialog::AvailableClientSize() const {
+    const QScreen* shown = screen();
+    if (!shown) return kUnlimitedTableSize;
+    const QSize room = shown->availableGeometry().size();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const platform::ui::NSize client = ClientSize();
+    const QSize around = size() - QSize(client.width, client.height) + frame;
+    return {room.width() - around.width(), room.height() - around.height()};
+}
+
+void NTableDialog::RedrawGrid() {
+    m_view->Redraw();
+    Redraw();
+}
+
+void NTableDialog::ShowRow(int row) {
+    if (row < 1 || row >= m_grid.GetRowCount()) return;
+    const int fixedTop = m_grid.GetHeaderEnd() + 1;
+    const NRect cell = m_grid.GetCellRect(row, 0);
+    const int top = cell.top + m_grid.GetScroll().y - fixedTop;
+    const int y = platform::ui::ScrollToShow(top, top + cell.Height() + 1, m_view->ScrollY(), m_view->VerticalAxis());
+    m_view->ScrollTo(m_view->ScrollX(), y);
 }
 
 void NTableDialog::OnShow() {
@@ -61,7 +144,11 @@ void NTableDialog::FitToGrid() {
         m_grid.FitColumnWidths(measure);
     }
     const bool buttons = ShowsButtons();
-    const NTableLayout layout = LayOutTable(m_grid, buttons);
+    const QScrollBar probe(Qt::Vertical);
+    const int bar = probe.sizeHint().width();
+    const QScrollBar probeAcross(Qt::Horizontal);
+    const NTableLayout layout =
+        LayOutTable(m_grid, buttons, AvailableClientSize(), {bar, probeAcross.sizeHint().height()});
     if (!buttons) {
         ShowControl(kTableOkButton, false);
         ShowControl(kTableCancelButton, false);
@@ -70,11 +157,13 @@ void NTableDialog::FitToGrid() {
         SetControlRect(kTableOkButton, layout.ok);
     }
     SetClientSize(layout.client.width, layout.client.height);
+    m_view->setGeometry(layout.grid.left, layout.grid.top, layout.grid.Width(), layout.grid.Height());
+    m_view->UpdateScrollBars();
     if (!m_editable) {
         SetControlText(kTableCancelButton, "Fermer");
         ShowControl(kTableOkButton, false);
     }
-    Redraw();
+    RedrawGrid();
 }
 
 void NTableDialog::Apply(const NTableCommandResult& result) {
@@ -83,11 +172,13 @@ void NTableDialog::Apply(const NTableCommandResult& result) {
         return;
     }
     if (result.layout) FitToGrid();
-    if (result.repaintAll) Redraw();
+    if (result.repaintAll) RedrawGrid();
+    ShowRow(result.row);
 }
 
 void NTableDialog::SelectRow(int row) {
-    if (!m_rows.SelectRow(row).empty()) Redraw();
+    if (!m_rows.SelectRow(row).empty()) RedrawGrid();
+    ShowRow(row);
 }
 
 int NTableDialog::InsertRow() {
@@ -147,12 +238,12 @@ void NTableDialog::OnCommand(int command) {
     }
 }
 
-void NTableDialog::OnPaint(platform::ui::NPainter& painter) {
+void NTableDialog::OnGridPaint(platform::ui::NPainter& painter) {
     painter.SetFont(kDialogFont);
     m_grid.Draw(painter);
 }
 
-void NTableDialog::OnMouse(const platform::ui::NMouseEvent& event) {
+void NTableDialog::OnGridMouse(const platform::ui::NMouseEvent& event) {
     if (event.button != platform::ui::kLeftButton) return;
     const platform::ui::NPoint point{event.x, event.y};
     switch (event.action) {
@@ -160,11 +251,11 @@ void NTableDialog::OnMouse(const platform::ui::NMouseEvent& event) {
             m_changed = false;
             const NTableClickResult result = m_rows.OnLeftButtonDown(point);
             m_changed = result.changed;
-            if (!result.repaint.empty()) Redraw();
+            if (!result.repaint.empty()) RedrawGrid();
             break;
         }
         case NMouseAction::Up:
-            if (!m_rows.OnLeftButtonUp().empty()) Redraw();
+            if (!m_rows.OnLeftButtonUp().empty()) RedrawGrid();
             break;
         case NMouseAction::DoubleClick: {
             const NGridHit hit = m_grid.HitTest(point);

@@ -1,12 +1,14 @@
 // NTableDialog: the base of Mervan's list editors: a dialog that shows one grid and lets the
 // user select a row, move it up or down, insert and delete rows, tick check boxes and open a
 // row for editing. Derived dialogs fill the grid and edit a row (EditRow); the base does the
-// selection, the row commands, the layout around the grid and its buttons' texts.
+// selection, the row commands, the layout around the grid and its buttons' texts. The grid
+// is drawn in a view of its own that scrolls it when the table does not fit the screen.
 #pragma once
 
 #include "base/NString.h"
 #include "modeller/shell/NGridCtrl.h"
 #include "modeller/shell/NTableRows.h"
+#include "platform/ui/NOwnerDrawnView.h"
 #include "platform/ui/NWindow.h"
 
 // Commands of the table dialogs' menus.
@@ -22,6 +24,8 @@ constexpr int kTableDeleteRowCommand = 32784;
 constexpr int kTableOkButton = 1;
 constexpr int kTableCancelButton = 2;
 
+class NTableGridView;
+
 class NTableDialog : public platform::ui::NWindow {
 public:
     // The read-only form: one button reading "OK".
@@ -31,6 +35,8 @@ public:
     explicit NTableDialog(platform::ui::NWindow* parent = nullptr);
 
     NGridCtrl& GetGrid() { return m_grid; }
+    // The view that draws the grid and hears its clicks.
+    platform::ui::NOwnerDrawnView& GetGridView();
     // The caption the dialog takes at its first showing.
     void SetTableTitle(const NString& title) { m_title = title; }
     int GetMode() const { return m_mode; }
@@ -56,12 +62,19 @@ protected:
     virtual void OnInitDialog();
     void OnShow() override;
     void OnCommand(int command) override;
-    void OnPaint(platform::ui::NPainter& painter) override;
-    void OnMouse(const platform::ui::NMouseEvent& event) override;
 
 private:
+    friend class NTableGridView;
+
     bool ShowsButtons() const;
     void Apply(const NTableCommandResult& result);
+    // The client the screen leaves the dialog, frame and menu bar taken off.
+    platform::ui::NSize AvailableClientSize() const;
+    void RedrawGrid();
+    // Scrolls the row into view below the header.
+    void ShowRow(int row);
+    void OnGridPaint(platform::ui::NPainter& painter);
+    void OnGridMouse(const platform::ui::NMouseEvent& event);
 
     NString m_title;
     int m_mode = kDefaultMode;
@@ -70,4 +83,6 @@ private:
     bool m_initialised = false;
     NGridCtrl m_grid;
     NTableRows m_rows{m_grid};
+    // A child of the client area, which deletes it.
+    NTableGridView* m_view = nullptr;
 };

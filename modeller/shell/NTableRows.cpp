@@ -2,8 +2,11 @@
 
 #include "modeller/shell/NTableRows.h"
 
+#include <algorithm>
+
 using platform::ui::NPoint;
 using platform::ui::NRect;
+using platform::ui::NSize;
 
 const char* const kNoSelectedRowText = "Aucune ligne selectionn\xE9" "e ...";
 const char* const kMaximumRowsText = "Le nombre maximum d'\xE9l\xE9ment est atteint";
@@ -151,17 +154,33 @@ std::vector<NRect> NTableRows::OnLeftButtonUp() {
     return {};
 }
 
-NTableLayout LayOutTable(const NGridCtrl& grid, bool withButtons) {
+NTableLayout LayOutTable(const NGridCtrl& grid, bool withButtons, const NSize& available, const NSize& bar) {
     const NPoint origin = grid.GetOrigin();
     const NPoint end = grid.GetTableEnd();
     const int tableWidth = end.x - origin.x;
     const int tableHeight = end.y - origin.y;
+    const int strip = withButtons ? kButtonHeight + kTableMargin : 0;
+    const int naturalWidth = end.x + kTableMargin;
+    const int naturalHeight = end.y + kTableMargin;
+    // A bar takes room from the area, which may make the other one needed too.
+    const int roomWidth = std::max(available.width, 0);
+    const int roomHeight = std::max(available.height - strip, 0);
     NTableLayout layout;
-    const int top = tableHeight + kButtonsBelowTable;
+    for (;;) {
+        const bool vertical = naturalHeight + (layout.horizontalBar ? bar.height : 0) > roomHeight;
+        const bool horizontal = naturalWidth + (vertical ? bar.width : 0) > roomWidth;
+        if (vertical == layout.verticalBar && horizontal == layout.horizontalBar) break;
+        layout.verticalBar = layout.verticalBar || vertical;
+        layout.horizontalBar = layout.horizontalBar || horizontal;
+    }
+    const int gridWidth = std::min(naturalWidth + (layout.verticalBar ? bar.width : 0), roomWidth);
+    const int gridHeight = std::min(naturalHeight + (layout.horizontalBar ? bar.height : 0), roomHeight);
+    layout.grid = {0, 0, gridWidth, gridHeight};
+    const int top = tableHeight + kButtonsBelowTable - (naturalHeight - gridHeight);
     const int width = static_cast<int>(2.7 * kButtonHeight);
-    const int right = tableWidth + 3;
+    const int right = tableWidth + 3 - (naturalWidth - gridWidth);
     layout.cancel = {right - width, top, right, top + kButtonHeight};
     layout.ok = {layout.cancel.left - kButtonGap - width, top, layout.cancel.left - kButtonGap, top + kButtonHeight};
-    layout.client = {end.x + kTableMargin, end.y + kTableMargin + (withButtons ? kButtonHeight + kTableMargin : 0)};
+    layout.client = {gridWidth, gridHeight + strip};
     return layout;
 }

@@ -54,10 +54,19 @@ private:
 
 // Where the two buttons go under a table that ends at tableEnd: Cancel's right edge at the
 // table's width + 3, 9 pixels below it, 22 high and 2.7 times as wide; OK 5 pixels to its
-// left. The client size holds the table with 6 pixels more, and the button strip when shown.
+// left. The grid's area holds the table with 6 pixels more, the client that area and the
+// button strip when shown. A client larger than the available size is cut down to it: the
+// grid's area then takes the scroll bars (bar: the vertical bar's width and the horizontal
+// one's height) and the buttons move up and left with its edges.
 struct NTableLayout {
     platform::ui::NRect cancel;
     platform::ui::NRect ok;
     platform::ui::NSize client;
+    platform::ui::NRect grid;
+    bool horizontalBar = false;
+    bool verticalBar = false;
 };
-NTableLayout LayOutTable(const NGridCtrl& grid, bool withButtons);
+constexpr platform::ui::NSize kUnlimitedTableSize{1 << 30, 1 << 30};
+NTableLayout LayOutTable(const NGridCtrl& grid, bool withButtons,
+                         const platform::ui::NSize& available = kUnlimitedTableSize,
+                         const platform::ui::NSize& bar = {0, 0});

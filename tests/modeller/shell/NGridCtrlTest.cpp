@@ -242,3 +242,65 @@ TEST(GridCtrl, ATableOfTheMostRowsDrawsInTimeWithItsCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two columns (90, 50) and nine data rows of 18, scrolled two rows down and 10 pixels right.
+NGridCtrl ScrolledGrid() {
+    NGridCtrl grid;
+    grid.SetColumnCount(2);
+    grid.Column(1).size = 50;
+    grid.SetRowCount(10);
+    for (int r = 1; r < 10; ++r) grid.Cell(r, 0).SetText(NString(("row " + std::to_string(r)).c_str()));
+    grid.SetScroll({10, 38});
+    return grid;
+}
+
+TEST(GridCtrl, ScrolledRowsMoveUnderTheFixedHeader) {
+    const NGridCtrl grid = ScrolledGrid();
+    EXPECT_EQ(grid.GetHeaderEnd(), 43);
+    EXPECT_EQ(grid.GetCellRect(0, 1), (NRect{85, 4, 134, 42})) << "the header scrolls only sideways";
+    EXPECT_EQ(grid.GetCellRect(3, 1), (NRect{85, 44, 134, 61}));
+    EXPECT_EQ(grid.GetRowRect(3), (NRect{-6, 44, 134, 61}));
+    EXPECT_EQ(grid.GetTableEnd(), (NPoint{145, 3 + 40 + 9 * 19})) << "the table's extent does not scroll";
+    const struct {
+        NPoint point;
+        int row;
+        int column;
+    } cases[] = {
+        {{86, 50}, 3, 1},   // the first row showing is row 3
+        {{86, 20}, 0, 1},   // the header, sideways scrolled
+        {{86, 43}, 0, 1},   // the header's line
+        {{5, 44}, 3, 0},    // a point left of the scrolled origin is in column 0
+        {{5, 214}, -1, -1}, // below the last row
+        {{140, 50}, -1, -1},
+    };
+    for (const auto& c : cases) {
+        const NGridHit hit = grid.HitTest(c.point);
+        EXPECT_EQ(hit.row, c.row) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(hit.column, c.column) << c.point.x << "," << c.point.y;
+    }
+}
+
+TEST(GridCtrl, RowsScrolledUnderTheHeaderAreNotDrawnOverIt) {
+    const NGridCtrl grid = ScrolledGrid();
+    platform::ui::NRecordingPainter painter;
+    grid.Draw(painter);
+    const auto& calls = painter.Calls();
+    const auto drawn = [&](const std::string& text) {
+        return std::any_of(calls.begin(), calls.end(), [&](const std::string& call) {
+            return call.size() > text.size() && call.compare(call.size() - text.size(), text.size(), text) == 0;
+        });
+    };
+    EXPECT_FALSE(drawn(" row 1"));
+    EXPECT_FALSE(drawn(" row 2"));
+    EXPECT_TRUE(drawn(" row 3"));
+    // The header's band is filled again after the rows, then its lines.
+    const auto band = std::find(calls.begin(), calls.end(), "rectangle -7 3 136 43");
+    ASSERT_NE(band, calls.end());
+    EXPECT_TRUE(std::none_of(band, calls.end(), [](const std::string& call) {
+        return call.find(" row ") != std::string::npos;
+    })) << "no data row over the header";
+}
+
+}  // namespace

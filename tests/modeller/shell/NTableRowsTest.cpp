@@ -1,6 +1,6 @@
 // The table dialog's rules over its grid: commands without a selection, the first and last
 // rows that do not move, insertion up to the maximum, clicks on header, check box and rows,
-// and the buttons' layout under the table.
+// and the buttons' layout under the table, cut down to the room it has.
 #include "modeller/shell/NTableRows.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +122,54 @@ TEST(TableLayout, ButtonsUnderTheTable) {
     EXPECT_EQ(layout.ok, (NRect{185 - 59 - 5 - 59, 87, 185 - 59 - 5, 109}));
     EXPECT_EQ(layout.client, (platform::ui::NSize{185 + 6, 81 + 6 + 28}));
     EXPECT_EQ(LayOutTable(grid, false).client, (platform::ui::NSize{191, 87}));
+}
+
+}  // namespace
+
+namespace {
+
+// The table of TableLayout.ButtonsUnderTheTable (191 x 87 with 28 for the buttons) within
+// a room; bars 15 wide and 16 high.
+TEST(TableLayout, CutDownToTheRoomWithScrollBars) {
+    NGridCtrl grid;
+    grid.SetColumnCount(2);
+    grid.Column(1).size = 90;
+    grid.SetRowCount(3);
+    const struct {
+        platform::ui::NSize room;
+        bool horizontal;
+        bool vertical;
+        NRect area;
+        NRect cancel;
+    } cases[] = {
+        // Room to spare, or just enough: the layout as it is without a room.
+        {{1000, 1000}, false, false, {0, 0, 191, 87}, {126, 87, 185, 109}},
+        {{191, 115}, false, false, {0, 0, 191, 87}, {126, 87, 185, 109}},
+        // Too low: a vertical bar widens the area, the buttons come up.
+        {{1000, 100}, false, true, {0, 0, 206, 72}, {141, 72, 200, 94}},
+        // Too narrow: a horizontal bar, which makes it too low as well.
+        {{150, 115}, true, true, {0, 0, 150, 87}, {85, 87, 144, 109}},
+        // Too narrow only: the bar's height fits.
+        {{150, 1000}, true, false, {0, 0, 150, 103}, {85, 103, 144, 125}},
+        // A pixel too low: the vertical bar makes it too narrow as well.
+        {{200, 114}, true, true, {0, 0, 200, 86}, {135, 86, 194, 108}},
+    };
+    for (const auto& c : cases) {
+        const NTableLayout layout = LayOutTable(grid, true, c.room, {15, 16});
+        const std::string where = std::to_string(c.room.width) + "x" + std::to_string(c.room.height);
+        EXPECT_EQ(layout.horizontalBar, c.horizontal) << where;
+        EXPECT_EQ(layout.verticalBar, c.vertical) << where;
+        EXPECT_EQ(layout.grid, c.area) << where;
+        EXPECT_EQ(layout.cancel, c.cancel) << where;
+        EXPECT_EQ(layout.ok.right, c.cancel.left - 5) << where;
+        EXPECT_EQ(layout.client, (platform::ui::NSize{c.area.right, c.area.bottom + 28})) << where;
+        EXPECT_LE(layout.client.width, c.room.width) << where;
+        EXPECT_LE(layout.client.height, c.room.height) << where;
+    }
+    // Without buttons the whole room goes to the grid.
+    const NTableLayout bare = LayOutTable(grid, false, {1000, 80}, {15, 16});
+    EXPECT_TRUE(bare.verticalBar);
+    EXPECT_EQ(bare.client, (platform::ui::NSize{206, 80}));
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 // The table editing dialog on screen: a grid of texts, check boxes and swatches drawn and
 // laid out with its buttons, clicks that select and tick, a double click that edits, the
-// refusal of a command without a selection, and the read-only form with one button.
+// refusal of a command without a selection, the read-only form with one button, and a table
+// taller than the screen that fits it and scrolls under its header.
 #include "modeller/shell/NTableDialog.h"
 
 #include "NUiTestSupport.h"
 
 #include <QMessageBox>
+#include <QScreen>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -64,7 +67,9 @@ TEST(TableDialogOnScreen, DrawsTheGridAndEditsItsRows) {
     EXPECT_EQ(dialog.ControlRect(kTableCancelButton), layout.cancel);
     EXPECT_EQ(dialog.ClientSize(), layout.client);
 
-    QWidget* client = dialog.ClientArea();
+    EXPECT_FALSE(dialog.GetGridView().HasVerticalScrollBar());
+    EXPECT_FALSE(dialog.GetGridView().HasHorizontalScrollBar());
+    QWidget* client = &dialog.GetGridView();
     QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, dialog.InCell(2, 0));
     EXPECT_EQ(dialog.GetSelectedRow(), 2);
     QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, dialog.InCell(3, 2), 500);
@@ -115,6 +120,89 @@ TEST(TableDialogOnScreen, ReadOnlyFormShowsOneOkButton) {
     closing.FitToGrid();
     EXPECT_FALSE(closing.IsControlShown(kTableOkButton));
     EXPECT_EQ(closing.ControlText(kTableCancelButton), "Fermer");
+}
+
+// A long list of materials: many more rows than the screen's height holds.
+class LongTable : public NTableDialog {
+public:
+    static constexpr int kRows = 120;
+
+    LongTable() {
+        SetTableTitle("Mat\xE9riaux");
+        NGridCtrl& grid = GetGrid();
+        grid.SetSelectionMode(1);
+        grid.SetColumnCount(3);
+        grid.SetRowCount(kRows + 1);
+        const char* titles[] = {"Nom", "Conductivit\xE9\n(W/m.K)", "Actif"};
+        for (int c = 0; c < 3; ++c) grid.Cell(0, c).SetText(titles[c]);
+        for (int r = 1; r <= kRows; ++r) {
+            grid.Cell(r, 0).SetText(NString(("Mat\xE9riau " + std::to_string(r)).c_str()));
+            grid.Cell(r, 1).SetText(NString(std::to_string(r * 0.01).substr(0, 4).c_str()));
+            grid.Cell(r, 2).kind = NGridCell::kCheckBox;
+        }
+    }
+    void EditRow(int row, int column) override { edits.emplace_back(row, column); }
+
+    QPoint InCell(int row, int column) {
+        const NRect r = GetGrid().GetCellRect(row, column);
+        return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+
+    std::vector<std::pair<int, int>> edits;
+};
+
+TEST(TableDialogOnScreen, ATallTableFitsTheScreenAndScrollsToItsLastRow) {
+    LongTable dialog;
+    ASSERT_TRUE(uitest::ShowAndWait(dialog));
+    dialog.FitToGrid();
+    QCoreApplication::processEvents();
+    const QRect room = dialog.screen()->availableGeometry();
+    EXPECT_LE(dialog.frameGeometry().height(), room.height());
+    NOwnerDrawnView& view = dialog.GetGridView();
+    ASSERT_TRUE(view.HasVerticalScrollBar());
+    EXPECT_FALSE(view.HasHorizontalScrollBar());
+    EXPECT_TRUE(dialog.IsControlShown(kTableCancelButton));
+    EXPECT_LE(dialog.ControlRect(kTableCancelButton).bottom, dialog.ClientSize().height);
+    uitest::SaveScreenshot(dialog, "table_dialog_tall_top");
+
+    // End brings the last row above the view's bottom, the header staying on top.
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_EQ(view.ScrollY(), view.VerticalAxis().Maximum());
+    const NGridCtrl& grid = dialog.GetGrid();
+    const NRect last = grid.GetCellRect(LongTable::kRows, 0);
+    EXPECT_GT(last.top, grid.GetHeaderEnd());
+    EXPECT_LT(last.bottom, view.ClientHeight());
+    EXPECT_EQ(grid.GetCellRect(0, 0).top, grid.GetOrigin().y + 1);
+
+    // Clicks land on the scrolled rows: a tick, a selection and an edit of the last row.
+    const int below = LongTable::kRows - 1;
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, dialog.InCell(below, 2));
+    EXPECT_TRUE(grid.Cell(below, 2).flags & NGridCell::kTicked);
+    EXPECT_FALSE(grid.Cell(1, 2).flags & NGridCell::kTicked);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, dialog.InCell(LongTable::kRows, 0), 500);
+    EXPECT_EQ(dialog.GetSelectedRow(), LongTable::kRows);
+    QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, dialog.InCell(LongTable::kRows, 1), 500);
+    ASSERT_FALSE(dialog.edits.empty());
+    EXPECT_EQ(dialog.edits.back(), std::make_pair(LongTable::kRows, 1));
+    QCoreApplication::processEvents();
+    uitest::SaveScreenshot(dialog, "table_dialog_tall_end");
+
+    // The last row's text is drawn where its cell is, white on the selection's blue.
+    const QImage picture = view.grab().toImage();
+    const NRect cell = grid.GetCellRect(LongTable::kRows, 0);
+    EXPECT_EQ(picture.pixelColor(cell.left + 1, cell.top + 1), QColor(0, 0, 255));
+    bool ink = false;
+    for (int x = cell.left; x < cell.right; ++x) {
+        const QColor c = picture.pixelColor(x, (cell.top + cell.bottom) / 2);
+        if (c.lightness() > 128 && c.blue() > 128) ink = true;
+    }
+    EXPECT_TRUE(ink);
+
+    // Home goes back to the first row.
+    QTest::keyClick(&view, Qt::Key_Home);
+    EXPECT_EQ(view.ScrollY(), 0);
+    EXPECT_EQ(grid.GetCellRect(1, 0).top, grid.GetHeaderEnd() + 1);
 }
 
 }  // namespace
