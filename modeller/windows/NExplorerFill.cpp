@@ -16,12 +16,13 @@ const char kNoName[] = "--";
 const char kNoVolume[] = "NULL";
 
 constexpr int kColumnCounts[kExplorerListCount] = {8, 5, 8, 4};
+static_assert(NExplorerRowTexts::kMaxColumns >= 8, "a row holds the widest list's texts");
 
 NString NameOrDashes(const NEntityData* entity) {
     return entity->GetName().IsEmpty() ? NString(kNoName) : entity->GetName();
 }
 
-void FillMaterial(NEntityData* entity, std::vector<NString>& texts) {
+void FillMaterial(NEntityData* entity, NString* texts) {
     NMateData* material = AsMate(entity);
     if (!material) return;
     texts[1] = material->GetListText();
@@ -33,7 +34,7 @@ void FillMaterial(NEntityData* entity, std::vector<NString>& texts) {
     texts[7] = material->IsPAN() ? material->GetText(9) : NString(kNoValue);
 }
 
-void FillObject(const NBRepData& model, NEntityData* entity, std::vector<NString>& texts) {
+void FillObject(const NBRepData& model, NEntityData* entity, NString* texts) {
     NOTypData* object = AsObject(entity);
     if (!object || !(object->IsClassVL() || object->IsClassSF())) return;
     texts[1] = object->GetObjectText(1).IsEqual(NString("O")) ? NString() : NString("X");
@@ -52,7 +53,7 @@ void FillObject(const NBRepData& model, NEntityData* entity, std::vector<NString
     }
 }
 
-void FillElement(NEntityData* entity, std::vector<NString>& texts) {
+void FillElement(NEntityData* entity, NString* texts) {
     texts[0] = NameOrDashes(entity);
     texts[1] = entity->GetTypeCode();
     NEnetData* element = AsEnet(entity);
@@ -69,7 +70,7 @@ void FillElement(NEntityData* entity, std::vector<NString>& texts) {
     texts[6] = material->IsGLS() ? material->GetText(1) : NString(kNoName);
 }
 
-void FillVariable(const NBRepData& model, NEntityData* entity, std::vector<NString>& texts) {
+void FillVariable(const NBRepData& model, NEntityData* entity, NString* texts) {
     texts[0] = NameOrDashes(entity);
     NGrafData* variable = AsGraf(entity);
     if (!variable) return;
@@ -146,20 +147,27 @@ void InsertWithWaiting(NEntityData* object, NTreeItemId parent, NExplorerView& v
 }
 
 // The entities lie far apart in memory: the one a few places ahead is fetched while the
-// current one is handled.
+// current one is handled. Only its first lines, which hold what the fill reads of every
+// entity (handles, key, flags, name): the rest would crowd the fill's own data out of the
+// cache.
 constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchBytes = 192;
 
 void PrefetchEntity(const NEntityData* entity) {
     const char* bytes = reinterpret_cast<const char*>(entity);
-    for (size_t offset = 0; offset < sizeof(NEntityData); offset += 64) __builtin_prefetch(bytes + offset);
+    for (size_t offset = 0; offset < kPrefetchBytes && offset < sizeof(NEntityData); offset += 64)
+        __builtin_prefetch(bytes + offset);
 }
 
 }  // namespace
 
-std::vector<NString> ExplorerRowTexts(const NBRepData& model, NEntityData* entity, int list) {
-    std::vector<NString> texts;
-    if (!entity || list < 0 || list >= kExplorerListCount) return texts;
-    texts.resize(static_cast<size_t>(kColumnCounts[list]));
+int ExplorerColumnCount(int list) { return list >= 0 && list < kExplorerListCount ? kColumnCounts[list] : 0; }
+
+void FillExplorerRowTexts(const NBRepData& model, NEntityData* entity, int list, NExplorerRowTexts& row) {
+    row.count = entity ? ExplorerColumnCount(list) : 0;
+    if (row.count == 0) return;
+    NString* texts = row.texts;
+    for (int c = 1; c < row.count; ++c) texts[c].Clear();
     texts[0] = entity->GetName();
     switch (list) {
         case kMaterialList:
@@ -175,7 +183,12 @@ std::vector<NString> ExplorerRowTexts(const NBRepData& model, NEntityData* entit
             FillVariable(model, entity, texts);
             break;
     }
-    return texts;
+}
+
+std::vector<NString> ExplorerRowTexts(const NBRepData& model, NEntityData* entity, int list) {
+    NExplorerRowTexts row;
+    FillExplorerRowTexts(model, entity, list, row);
+    return std::vector<NString>(row.texts, row.texts + row.count);
 }
 
 std::vector<NEntityData*> GroupMembers(const NBRepData& model, int list, int handle) {
