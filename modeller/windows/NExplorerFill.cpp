@@ -82,31 +82,39 @@ void FillVariable(const NBRepData& model, NEntityData* entity, NString* texts) {
     }
 }
 
-// The objects that wait for their owner's tree item, as chains in one vector: each owner
-// names its first waiting object, each waiting object the next one that waits with it, in
-// the order they were met. No allocation per owner or per object.
+// The objects that wait for their owner's tree item, as chains in one vector: each waiting
+// object names the next one that waits with it, in the order they were met, the last one
+// the first, and an open table gives each owner its last. No allocation per owner or per
+// object.
 class WaitingObjects {
 public:
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
-    explicit WaitingObjects(size_t expected) { m_first.reserve(expected); }
+    // The table of owners grows as they come: there are far fewer of them than objects.
+    explicit WaitingObjects(size_t expected) { m_objects.reserve(expected); }
 
     void Add(const NEntityData* owner, NEntityData* object) {
         const size_t at = m_objects.size();
-        m_objects.push_back({object, kNone});
-        auto [found, inserted] = m_first.try_emplace(owner, Chain{at, at});
-        if (!inserted) {
-            m_objects[found->second.last].next = at;
-            found->second.last = at;
+        // Filed one up, so that 0 (kNoTreeItem) stays "none".
+        const NTreeItemId last = m_last.Find(owner);
+        if (last == kNoTreeItem) {
+            m_objects.push_back({object, at});
+        } else {
+            Waiting& previous = m_objects[last - 1];
+            m_objects.push_back({object, previous.next});
+            previous.next = at;
         }
+        m_last.Set(owner, at + 1);
     }
     // The first of the objects that wait for the owner (kNone for none); they leave the list.
     size_t Take(const NEntityData* owner) {
-        if (m_first.empty()) return kNone;
-        auto found = m_first.find(owner);
-        if (found == m_first.end()) return kNone;
-        const size_t first = found->second.first;
-        m_first.erase(found);
+        if (m_objects.empty()) return kNone;
+        const NTreeItemId last = m_last.Find(owner);
+        if (last == kNoTreeItem) return kNone;
+        m_last.Set(owner, kNoTreeItem);
+        Waiting& end = m_objects[last - 1];
+        const size_t first = end.next;
+        end.next = kNone;
         return first;
     }
     NEntityData* Object(size_t at) const { return m_objects[at].object; }
@@ -117,12 +125,8 @@ private:
         NEntityData* object;
         size_t next;
     };
-    struct Chain {
-        size_t first;
-        size_t last;
-    };
     std::vector<Waiting> m_objects;
-    std::unordered_map<const NEntityData*, Chain> m_first;
+    NExplorerTreeIndex m_last;
 };
 
 // Inserts the object and then, depth first, every object that waited for it, each chain in
@@ -236,7 +240,7 @@ void NExplorerTreeIndex::Rebuild(size_t slots) {
 
 void NExplorerTreeIndex::Reserve(size_t count) {
     size_t slots = m_slots.empty() ? 16 : m_slots.size();
-    while (slots < 2 * count) slots *= 2;
+    while (slots * 3 < count * 4) slots *= 2;
     if (slots != m_slots.size()) Rebuild(slots);
 }
 

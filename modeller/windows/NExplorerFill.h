@@ -75,7 +75,7 @@ private:
     size_t SlotOf(const NEntityData* object) const;
     void Rebuild(size_t slots);
 
-    std::vector<Slot> m_slots;  // a power of two of them, at most half full
+    std::vector<Slot> m_slots;  // a power of two of them, at most three quarters full
     size_t m_count = 0;
 };
 
