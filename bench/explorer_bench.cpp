@@ -3,7 +3,7 @@
 // variables shown in the list. The model's new-entity list names the generated entities
 // children first and the building last, so that every object waits for its owner. Only the
 // fill is timed: the tree is kept sorted by text among siblings and every listed row gets
-// its texts, as in the window.
+// its texts, kept as the window's lists keep them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,7 +31,14 @@ class BenchView : public NExplorerView {
 public:
     explicit BenchView(const NBRepData& model) : m_model(model) {}
     int ShownGroup(int list) const override { return list == kVariableList ? kPowerVariables : -1; }
-    void AddRow(int list, NEntityData* entity) override { rows.push_back(ExplorerRowTexts(m_model, entity, list)); }
+    // As the window's lists keep them: each row's texts side by side in the list's one store,
+    // the newest row first, filled through one reused row.
+    void AddRow(int list, NEntityData* entity) override {
+        FillExplorerRowTexts(m_model, entity, list, m_row);
+        std::deque<NString>& cells = rows[static_cast<size_t>(list)];
+        cells.insert(cells.begin(), m_row.texts, m_row.texts + m_row.count);
+        ++rowCount;
+    }
     NTreeItemId InsertTreeItem(NTreeItemId parent, NEntityData* object) override {
         nodes.push_back({object->GetName(), {}});
         const NTreeItemId item = nodes.size();
@@ -51,11 +58,13 @@ public:
     // Items stay where they are, as a tree's do.
     std::deque<Node> nodes;
     std::vector<NTreeItemId> roots;
-    std::vector<std::vector<NString>> rows;
+    std::deque<NString> rows[kExplorerListCount];
+    size_t rowCount = 0;
 
 private:
     const NBRepData& m_model;
     NExplorerSiblingTexts m_siblings;
+    NExplorerRowTexts m_row;
 };
 
 std::unique_ptr<NBRepData> MakeBuilding(int rooms) {
@@ -127,7 +136,7 @@ void BM_FillExplorer(benchmark::State& state, int rooms, bool cold) {
         index = std::make_unique<NExplorerTreeIndex>();
         state.ResumeTiming();
         FillExplorerFromNewEntities(*model, *view, *index);
-        items = view->nodes.size() + view->rows.size();
+        items = view->nodes.size() + view->rowCount;
         benchmark::DoNotOptimize(items);
     }
     state.counters["rooms"] = rooms;

@@ -6,6 +6,8 @@
 #include "platform/ui/NBitmapOps.h"
 #include "platform/ui/NImageList.h"
 
+#include <algorithm>
+
 using platform::ui::NBrush;
 using platform::ui::NColourRef;
 using platform::ui::NHorizontalAlign;
@@ -35,10 +37,32 @@ NListCtrl::NListCtrl(QWidget* parent)
 
 NListCtrl::~NListCtrl() = default;
 
+void NListCtrl::RestrideCells(size_t stride, int blank) {
+    std::deque<NString> cells;
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        const auto first = m_cells.begin() + static_cast<std::ptrdiff_t>(row * m_stride);
+        size_t kept = 0;
+        for (size_t c = 0; c < stride; ++c) {
+            if (static_cast<int>(c) == blank || kept >= m_stride) {
+                cells.emplace_back();
+            } else {
+                cells.push_back(first[static_cast<std::ptrdiff_t>(kept)]);
+                ++kept;
+            }
+        }
+    }
+    m_cells = std::move(cells);
+    m_stride = stride;
+}
+
 int NListCtrl::InsertColumn(int column, const NString& title, int width, NHorizontalAlign format) {
     if (column < 0 || column > GetColumnCount()) column = GetColumnCount();
     m_columns.insert(m_columns.begin() + column, Column{title, width, format});
-    for (Row& row : m_rows) row.texts.insert(row.texts.begin() + column, NString());
+    // Every row's texts from the column on move one column right.
+    if (m_rows.empty())
+        m_stride = std::max<size_t>(m_stride, m_columns.size());
+    else
+        RestrideCells(m_stride + 1, column);
     UpdateScrollBars();
     Redraw();
     return column;
@@ -47,10 +71,10 @@ int NListCtrl::InsertColumn(int column, const NString& title, int width, NHorizo
 int NListCtrl::InsertItem(int row, const NString& text, int image) {
     if (row < 0 || row > GetItemCount()) row = GetItemCount();
     Row r;
-    r.texts.resize(m_columns.empty() ? 1 : m_columns.size());
-    r.texts[0] = text;
     r.image = image;
-    m_rows.insert(m_rows.begin() + row, std::move(r));
+    m_rows.insert(m_rows.begin() + row, r);
+    const auto at = m_cells.insert(m_cells.begin() + static_cast<std::ptrdiff_t>(row * m_stride), m_stride, NString());
+    *at = text;
     UpdateScrollBars();
     Redraw();
     return row;
@@ -59,6 +83,8 @@ int NListCtrl::InsertItem(int row, const NString& text, int image) {
 void NListCtrl::DeleteAllItems() {
     CloseEditBox();
     m_rows.clear();
+    m_cells.clear();
+    m_stride = std::max<size_t>(1, m_columns.size());
     m_focusedRow = -1;
     UpdateScrollBars();
     Redraw();
@@ -66,16 +92,14 @@ void NListCtrl::DeleteAllItems() {
 
 void NListCtrl::SetItemText(int row, int column, const NString& text) {
     if (row < 0 || row >= GetItemCount() || column < 0) return;
-    std::vector<NString>& texts = m_rows[row].texts;
-    if (column >= static_cast<int>(texts.size())) texts.resize(column + 1);
-    texts[column] = text;
+    if (static_cast<size_t>(column) >= m_stride) RestrideCells(static_cast<size_t>(column) + 1, -1);
+    m_cells[static_cast<size_t>(row) * m_stride + static_cast<size_t>(column)] = text;
     Redraw();
 }
 
 NString NListCtrl::GetItemText(int row, int column) const {
-    if (row < 0 || row >= GetItemCount() || column < 0) return NString();
-    const std::vector<NString>& texts = m_rows[row].texts;
-    return column < static_cast<int>(texts.size()) ? texts[column] : NString();
+    if (row < 0 || row >= GetItemCount() || column < 0 || static_cast<size_t>(column) >= m_stride) return NString();
+    return m_cells[static_cast<size_t>(row) * m_stride + static_cast<size_t>(column)];
 }
 
 void NListCtrl::SetItemSelected(int row, bool selected) {

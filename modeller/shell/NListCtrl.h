@@ -135,7 +135,6 @@ private:
         platform::ui::NHorizontalAlign format;
     };
     struct Row {
-        std::vector<NString> texts;
         int image = -1;
         int state = 0;
         uintptr_t data = 0;
@@ -171,6 +170,12 @@ private:
     std::vector<Column> m_columns;
     // Rows are inserted at the top as often as at the end.
     std::deque<Row> m_rows;
+    // The rows' texts side by side in one store, m_stride of them per row (at least one, and
+    // at least one per column), so that a row's texts cost no allocation of their own.
+    std::deque<NString> m_cells;
+    size_t m_stride = 1;
+    // Every row gets `stride` texts, the text of column `blank` (if any) new and empty.
+    void RestrideCells(size_t stride, int blank);
     int m_focusedRow = -1;
     NListViewStyle m_style = NListViewStyle::Report;
     const platform::ui::NImageList* m_smallImages = nullptr;

@@ -197,12 +197,11 @@ void BExplorer::AddEntityToList(int list, NEntityData* entity) {
 }
 
 void BExplorer::FillRowTexts(int list, int row, NEntityData* entity, int textList) {
-    const std::vector<NString> texts = ExplorerRowTexts(*m_model, entity, textList);
+    FillExplorerRowTexts(*m_model, entity, textList, m_rowTexts);
     NListCtrl& control = List(list);
     const int columns = control.GetColumnCount();
-    for (size_t c = 1; c < texts.size() && static_cast<int>(c) < columns; ++c)
-        control.SetItemText(row, static_cast<int>(c), texts[c]);
-    control.SetItemText(row, 0, texts[0]);
+    for (int c = 1; c < m_rowTexts.count && c < columns; ++c) control.SetItemText(row, c, m_rowTexts.texts[c]);
+    if (m_rowTexts.count > 0) control.SetItemText(row, 0, m_rowTexts.texts[0]);
 }
 
 void BExplorer::RefreshEntityRows(NEntityData* entity) {

@@ -160,6 +160,8 @@ private:
     QFrame* m_frame = nullptr;
     NExplorerTreeIndex m_treeIndex;
     NExplorerSiblingTexts m_siblingTexts;
+    // Reused for every row filled.
+    NExplorerRowTexts m_rowTexts;
     bool m_stateImagesShown = true;
     bool m_toolBarShown = true;
     bool m_treeShown = true;

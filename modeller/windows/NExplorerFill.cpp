@@ -16,12 +16,13 @@ const char kNoName[] = "--";
 const char kNoVolume[] = "NULL";
 
 constexpr int kColumnCounts[kExplorerListCount] = {8, 5, 8, 4};
+static_assert(NExplorerRowTexts::kMaxColumns >= 8, "a row holds the widest list's texts");
 
 NString NameOrDashes(const NEntityData* entity) {
     return entity->GetName().IsEmpty() ? NString(kNoName) : entity->GetName();
 }
 
-void FillMaterial(NEntityData* entity, std::vector<NString>& texts) {
+void FillMaterial(NEntityData* entity, NString* texts) {
     NMateData* material = AsMate(entity);
     if (!material) return;
     texts[1] = material->GetListText();
@@ -33,7 +34,7 @@ void FillMaterial(NEntityData* entity, std::vector<NString>& texts) {
     texts[7] = material->IsPAN() ? material->GetText(9) : NString(kNoValue);
 }
 
-void FillObject(const NBRepData& model, NEntityData* entity, std::vector<NString>& texts) {
+void FillObject(const NBRepData& model, NEntityData* entity, NString* texts) {
     NOTypData* object = AsObject(entity);
     if (!object || !(object->IsClassVL() || object->IsClassSF())) return;
     texts[1] = object->GetObjectText(1).IsEqual(NString("O")) ? NString() : NString("X");
@@ -52,7 +53,7 @@ void FillObject(const NBRepData& model, NEntityData* entity, std::vector<NString
     }
 }
 
-void FillElement(NEntityData* entity, std::vector<NString>& texts) {
+void FillElement(NEntityData* entity, NString* texts) {
     texts[0] = NameOrDashes(entity);
     texts[1] = entity->GetTypeCode();
     NEnetData* element = AsEnet(entity);
@@ -69,7 +70,7 @@ void FillElement(NEntityData* entity, std::vector<NString>& texts) {
     texts[6] = material->IsGLS() ? material->GetText(1) : NString(kNoName);
 }
 
-void FillVariable(const NBRepData& model, NEntityData* entity, std::vector<NString>& texts) {
+void FillVariable(const NBRepData& model, NEntityData* entity, NString* texts) {
     texts[0] = NameOrDashes(entity);
     NGrafData* variable = AsGraf(entity);
     if (!variable) return;
@@ -81,31 +82,39 @@ void FillVariable(const NBRepData& model, NEntityData* entity, std::vector<NStri
     }
 }
 
-// The objects that wait for their owner's tree item, as chains in one vector: each owner
-// names its first waiting object, each waiting object the next one that waits with it, in
-// the order they were met. No allocation per owner or per object.
+// The objects that wait for their owner's tree item, as chains in one vector: each waiting
+// object names the next one that waits with it, in the order they were met, the last one
+// the first, and an open table gives each owner its last. No allocation per owner or per
+// object.
 class WaitingObjects {
 public:
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
-    explicit WaitingObjects(size_t expected) { m_first.reserve(expected); }
+    // The table of owners grows as they come: there are far fewer of them than objects.
+    explicit WaitingObjects(size_t expected) { m_objects.reserve(expected); }
 
     void Add(const NEntityData* owner, NEntityData* object) {
         const size_t at = m_objects.size();
-        m_objects.push_back({object, kNone});
-        auto [found, inserted] = m_first.try_emplace(owner, Chain{at, at});
-        if (!inserted) {
-            m_objects[found->second.last].next = at;
-            found->second.last = at;
+        // Filed one up, so that 0 (kNoTreeItem) stays "none".
+        const NTreeItemId last = m_last.Find(owner);
+        if (last == kNoTreeItem) {
+            m_objects.push_back({object, at});
+        } else {
+            Waiting& previous = m_objects[last - 1];
+            m_objects.push_back({object, previous.next});
+            previous.next = at;
         }
+        m_last.Set(owner, at + 1);
     }
     // The first of the objects that wait for the owner (kNone for none); they leave the list.
     size_t Take(const NEntityData* owner) {
-        if (m_first.empty()) return kNone;
-        auto found = m_first.find(owner);
-        if (found == m_first.end()) return kNone;
-        const size_t first = found->second.first;
-        m_first.erase(found);
+        if (m_objects.empty()) return kNone;
+        const NTreeItemId last = m_last.Find(owner);
+        if (last == kNoTreeItem) return kNone;
+        m_last.Set(owner, kNoTreeItem);
+        Waiting& end = m_objects[last - 1];
+        const size_t first = end.next;
+        end.next = kNone;
         return first;
     }
     NEntityData* Object(size_t at) const { return m_objects[at].object; }
@@ -116,12 +125,8 @@ private:
         NEntityData* object;
         size_t next;
     };
-    struct Chain {
-        size_t first;
-        size_t last;
-    };
     std::vector<Waiting> m_objects;
-    std::unordered_map<const NEntityData*, Chain> m_first;
+    NExplorerTreeIndex m_last;
 };
 
 // Inserts the object and then, depth first, every object that waited for it, each chain in
@@ -146,20 +151,27 @@ void InsertWithWaiting(NEntityData* object, NTreeItemId parent, NExplorerView& v
 }
 
 // The entities lie far apart in memory: the one a few places ahead is fetched while the
-// current one is handled.
+// current one is handled. Only its first lines, which hold what the fill reads of every
+// entity (handles, key, flags, name): the rest would crowd the fill's own data out of the
+// cache.
 constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchBytes = 192;
 
 void PrefetchEntity(const NEntityData* entity) {
     const char* bytes = reinterpret_cast<const char*>(entity);
-    for (size_t offset = 0; offset < sizeof(NEntityData); offset += 64) __builtin_prefetch(bytes + offset);
+    for (size_t offset = 0; offset < kPrefetchBytes && offset < sizeof(NEntityData); offset += 64)
+        __builtin_prefetch(bytes + offset);
 }
 
 }  // namespace
 
-std::vector<NString> ExplorerRowTexts(const NBRepData& model, NEntityData* entity, int list) {
-    std::vector<NString> texts;
-    if (!entity || list < 0 || list >= kExplorerListCount) return texts;
-    texts.resize(static_cast<size_t>(kColumnCounts[list]));
+int ExplorerColumnCount(int list) { return list >= 0 && list < kExplorerListCount ? kColumnCounts[list] : 0; }
+
+void FillExplorerRowTexts(const NBRepData& model, NEntityData* entity, int list, NExplorerRowTexts& row) {
+    row.count = entity ? ExplorerColumnCount(list) : 0;
+    if (row.count == 0) return;
+    NString* texts = row.texts;
+    for (int c = 1; c < row.count; ++c) texts[c].Clear();
     texts[0] = entity->GetName();
     switch (list) {
         case kMaterialList:
@@ -175,7 +187,12 @@ std::vector<NString> ExplorerRowTexts(const NBRepData& model, NEntityData* entit
             FillVariable(model, entity, texts);
             break;
     }
-    return texts;
+}
+
+std::vector<NString> ExplorerRowTexts(const NBRepData& model, NEntityData* entity, int list) {
+    NExplorerRowTexts row;
+    FillExplorerRowTexts(model, entity, list, row);
+    return std::vector<NString>(row.texts, row.texts + row.count);
 }
 
 std::vector<NEntityData*> GroupMembers(const NBRepData& model, int list, int handle) {
@@ -223,7 +240,7 @@ void NExplorerTreeIndex::Rebuild(size_t slots) {
 
 void NExplorerTreeIndex::Reserve(size_t count) {
     size_t slots = m_slots.empty() ? 16 : m_slots.size();
-    while (slots < 2 * count) slots *= 2;
+    while (slots * 3 < count * 4) slots *= 2;
     if (slots != m_slots.size()) Rebuild(slots);
 }
 

@@ -20,7 +20,19 @@ constexpr int kObjectList = 1;
 constexpr int kElementList = 2;
 constexpr int kVariableList = 3;
 
-// The texts of the row of the entity in the list, column 0 first.
+// The texts of one row, column 0 first. One is reused from row to row: its texts keep their
+// buffers, so that filling a row allocates nothing for texts that fit them.
+struct NExplorerRowTexts {
+    static constexpr int kMaxColumns = 8;
+    NString texts[kMaxColumns];
+    int count = 0;
+};
+
+// The number of columns of the list's rows (0 outside the lists).
+int ExplorerColumnCount(int list);
+// The texts of the row of the entity in the list into the row (count 0 for no entity or list).
+void FillExplorerRowTexts(const NBRepData& model, NEntityData* entity, int list, NExplorerRowTexts& row);
+// The same texts as a vector.
 std::vector<NString> ExplorerRowTexts(const NBRepData& model, NEntityData* entity, int list);
 
 // The entities a group shows in the list: in list 2 the child list of the object that opens
@@ -63,7 +75,7 @@ private:
     size_t SlotOf(const NEntityData* object) const;
     void Rebuild(size_t slots);
 
-    std::vector<Slot> m_slots;  // a power of two of them, at most half full
+    std::vector<Slot> m_slots;  // a power of two of them, at most three quarters full
     size_t m_count = 0;
 };
 

@@ -100,6 +100,27 @@ TEST_F(ExplorerFill, ObjectsGoUnderTheirOwnersWhateverTheirOrderAndTheListStaysF
     EXPECT_EQ(Marked(), before);
 }
 
+TEST_F(ExplorerFill, ObjectsWaitingForOneOwnerGoInInTheOrderTheyWereMet) {
+    NOTypData* zone = Object("ZON", 120, 5001, "Zone A");
+    NOTypData* other = Object("ZON", 120, 5002, "Zone B");
+    NOTypData* w1 = Object("WAL", 5001, 5011, "Mur 1");
+    NOTypData* v1 = Object("WAL", 5002, 5021, "Mur B1");
+    NOTypData* w2 = Object("WAL", 5001, 5012, "Mur 2");
+    NOTypData* w3 = Object("WAL", 5001, 5013, "Mur 3");
+    NOTypData* v2 = Object("WAL", 5002, 5022, "Mur B2");
+    // Two chains met interleaved, their owners last: each chain keeps its own order.
+    MarkInOrder({w1, v1, w2, w3, v2, other, zone});
+    RecordingView view;
+    NExplorerTreeIndex index;
+    FillExplorerFromNewEntities(*model, view, index);
+    std::vector<NEntityData*> order;
+    for (const auto& item : view.items) order.push_back(item.first);
+    const std::vector<NEntityData*> expected = {other, v1, v2, zone, w1, w2, w3};
+    EXPECT_EQ(order, expected);
+    for (NEntityData* wall : {w1, w2, w3}) EXPECT_EQ(view.ParentOf(wall), zone);
+    for (NEntityData* wall : {v1, v2}) EXPECT_EQ(view.ParentOf(wall), other);
+}
+
 TEST_F(ExplorerFill, EachEntityMakesOneRowPerFillEvenWhileItWaitsForTheTree) {
     NOTypData* zone = Object("ZON", 120, 5001, "Zone A");
     NOTypData* orphanOwner = Object("ZON", 120, 5010, "Hors liste", false);

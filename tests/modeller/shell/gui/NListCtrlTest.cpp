@@ -155,6 +155,36 @@ TEST_F(ListOnScreen, RowsDrawTheirTextsShortenedToTheirColumns) {
     EXPECT_TRUE(has("text in 206 18 254 35 left centre m"));
 }
 
+TEST(ListTexts, CellsFollowTheirRowsAndColumns) {
+    // The rows' texts share one store: rows inserted at the top and in the middle, a column
+    // inserted before the others and a text set beyond the columns must each leave every
+    // cell with its own row and column.
+    NListCtrl list;
+    list.InsertColumn(0, "A", 50);
+    list.InsertColumn(1, "B", 50);
+    for (const char* name : {"r2", "r0"}) {
+        const int row = list.InsertItem(0, name);
+        list.SetItemText(row, 1, NString(name) + "b");
+    }
+    const int middle = list.InsertItem(1, "r1");
+    list.SetItemText(middle, 1, "r1b");
+    list.SetItemText(2, 4, "r2e");
+    list.InsertColumn(0, "New", 50);
+    const auto row = [&list](int r) {
+        std::string texts;
+        for (int c = 0; c < 6; ++c) texts += std::string(list.GetItemText(r, c).GetText()) + "|";
+        return texts;
+    };
+    EXPECT_EQ(row(0), "|r0|r0b||||");
+    EXPECT_EQ(row(1), "|r1|r1b||||");
+    EXPECT_EQ(row(2), "|r2|r2b|||r2e|");
+    const int last = list.InsertItem(-1, "r3");
+    EXPECT_EQ(row(last), "r3||||||");
+    list.DeleteAllItems();
+    EXPECT_EQ(list.InsertItem(0, "s0"), 0);
+    EXPECT_EQ(row(0), "s0||||||");
+}
+
 TEST_F(ListOnScreen, DoubleClicksOnRowsAreToldToTheParent) {
     const NRect r = list->GetCellRect(2, 1);
     QTest::mouseDClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(r.left + 5, r.top + 5));
