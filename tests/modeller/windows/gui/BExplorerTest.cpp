@@ -1,6 +1,7 @@
 // The explorer on screen in a small host that owns a building and records the explorer's
 // requests: the tree and lists of a shipped example, walking into a surface's elements,
-// edit and add requests, the tools, language switching and a host that has gone.
+// edit and add requests, the tools, language switching, lists that scroll and a host that
+// has gone.
 #include "modeller/windows/BExplorer.h"
 
 #include "base/NVLibData.h"
@@ -463,6 +464,48 @@ TEST_F(ExplorerOnScreen, CloseRequestsGoToTheHostAndNeverToAHostThatHasGone) {
     explorer->OnEdition(216, nullptr);
     QTest::qWait(20);
     SUCCEED();
+}
+
+// The materials of the example do not fit a small explorer: each view scrolls to their last
+// row, and a right double click there acts on that row's material.
+TEST_F(ExplorerOnScreen, TheMaterialsScrollToTheirLastRowInEveryView) {
+    ReadExample();
+    OpenExplorer();
+    // The materials' group.
+    explorer->LvMoveAlongTree(1, 64);
+    explorer->resize(430, 150);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(explorer->GetVisibleList(), 0);
+    NListCtrl& materials = explorer->List(0);
+    const int last = materials.GetItemCount() - 1;
+    ASSERT_GT(last, 0);
+    const char* names[] = {"icons", "small_icons", "list", "report"};
+    for (int command = 221; command <= 224; ++command) {
+        const char* name = names[command - 221];
+        explorer->SendCommand(command);
+        QCoreApplication::processEvents();
+        // The example's materials do not fit the explorer in any view.
+        EXPECT_TRUE(materials.HasVerticalScrollBar() || materials.HasHorizontalScrollBar()) << name;
+        materials.setFocus();
+        QTest::keyClick(&materials, Qt::Key_End);
+        const NRect cell = materials.GetCellRect(last, 0);
+        EXPECT_LE(cell.bottom, materials.ClientHeight()) << name;
+        EXPECT_GE(cell.top, 0) << name;
+        if (command != 224) {
+            EXPECT_LE(cell.right, materials.ClientWidth()) << name;
+        }
+        uitest::SaveScreenshot(*explorer, std::string("explorer_scrolled_end_") + name);
+
+        // A right double click on the scrolled last row edits that row's material.
+        const size_t edits = host->Received(kExplorerEditMessage).size();
+        QTest::mouseDClick(&materials, Qt::RightButton, Qt::NoModifier,
+                           QPoint(cell.left + 20, (cell.top + cell.bottom) / 2));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(materials.GetDoubleClickRow(), last) << name;
+        EXPECT_EQ(host->Received(kExplorerEditMessage).size(), edits + 1) << name;
+        EXPECT_EQ(explorer->GetSelection().entity, explorer->RowEntity(0, last)) << name;
+        QTest::keyClick(&materials, Qt::Key_Home);
+    }
 }
 
 }  // namespace
