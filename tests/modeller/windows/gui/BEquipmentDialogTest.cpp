@@ -3,6 +3,7 @@
 
 #include "modeller/windows/BEquipmentDialog.h"
 
+#include "NDataDialogTestHost.h"
 #include "NUiTestSupport.h"
 #include "base/NVLibData.h"
 #include "model/NBRepData.h"
@@ -25,49 +26,14 @@
 
 namespace {
 
-class EquipmentDialogTest : public ::testing::Test {
+class EquipmentDialogTest : public DataDialogTest {
 protected:
-    void SetUp() override {
-        NVLibData::SetEdition(NVLibEdition::Modeller);
-        m_previous = GetAppDirectory();
-        SetAppDirectory(NString(SHIPPED_DATA_DIR));
-        RegisterIconListsFrom(NString(SHIPPED_DATA_DIR "/Bitmaps"));
-        int error = 0;
-        NString text;
-        ASSERT_EQ(messages.Load(error, text), 0);
-        ASSERT_EQ(messages.ReadMessageFile(0, GetMessageFilePath(), GetIndexFilePath(), error, text), 0);
-        model = std::make_unique<NBRepData>();
-        ASSERT_EQ(model->ReadDataFromFile(NString(TEST_DATA_DIR "/../../model/two_zones.dvx"), text), 0);
-        host = std::make_unique<platform::ui::NWindow>();
-        host->SetClientSize(900, 700);
-        ASSERT_TRUE(uitest::ShowAndWait(*host));
-    }
-    void TearDown() override {
-        host.reset();
-        model.reset();
-        ReleaseSharedIcons();
-        SetAppDirectory(m_previous);
-        NVLibData::SetEdition(NVLibEdition::Converter);
-    }
-    NOTypData* Object(const char* name) {
-        return dynamic_cast<NOTypData*>(model->GetEntityByName(1, NString(name), 1).GetEntity());
-    }
     int Run(NOTypData* object, const std::function<void(BEquipmentDialog&)>& act) {
         BEquipmentDialog dialog(host.get(), host.get());
         dialog.SetDataSet(model.get(), nullptr, object, 0);
-        dialog.SetMessages(&messages);
-        QTimer::singleShot(0, [&] {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            act(dialog);
-        });
-        return dialog.RunModal();
+        return RunModalWith(dialog, act);
     }
     static std::string Text(const BEquipmentDialog& d, int id) { return GetControlText(d, id).GetText(); }
-
-    NString m_previous;
-    NAppMessages messages;
-    std::unique_ptr<NBRepData> model;
-    std::unique_ptr<platform::ui::NWindow> host;
 };
 
 TEST_F(EquipmentDialogTest, AHeaterShowsItsPowerModes) {

@@ -3,6 +3,7 @@
 
 #include "modeller/windows/BSurfaceDialog.h"
 
+#include "NDataDialogTestHost.h"
 #include "NUiTestSupport.h"
 #include "base/NVLibData.h"
 #include "model/NBRepData.h"
@@ -26,44 +27,13 @@
 
 namespace {
 
-class SurfaceDialogTest : public ::testing::Test {
+class SurfaceDialogTest : public DataDialogTest {
 protected:
-    void SetUp() override {
-        NVLibData::SetEdition(NVLibEdition::Modeller);
-        m_previous = GetAppDirectory();
-        SetAppDirectory(NString(SHIPPED_DATA_DIR));
-        RegisterIconListsFrom(NString(SHIPPED_DATA_DIR "/Bitmaps"));
-        int error = 0;
-        NString text;
-        ASSERT_EQ(messages.Load(error, text), 0);
-        ASSERT_EQ(messages.ReadMessageFile(0, GetMessageFilePath(), GetIndexFilePath(), error, text), 0);
-        model = std::make_unique<NBRepData>();
-        ASSERT_EQ(model->ReadDataFromFile(NString(TEST_DATA_DIR "/../../model/two_zones.dvx"), text), 0)
-            << text.GetText();
-        host = std::make_unique<platform::ui::NWindow>();
-        host->SetClientSize(900, 700);
-        ASSERT_TRUE(uitest::ShowAndWait(*host));
-    }
-    void TearDown() override {
-        host.reset();
-        model.reset();
-        ReleaseSharedIcons();
-        SetAppDirectory(m_previous);
-        NVLibData::SetEdition(NVLibEdition::Converter);
-    }
-    NOTypData* Object(const char* name) {
-        return dynamic_cast<NOTypData*>(model->GetEntityByName(1, NString(name), 1).GetEntity());
-    }
     // Runs the dialog on the object; `act` runs once it is up and ends it.
     int Run(NOTypData* object, const std::function<void(BSurfaceDialog&)>& act) {
         BSurfaceDialog dialog(host.get(), host.get());
         dialog.SetDataSet(model.get(), &library, object);
-        dialog.SetMessages(&messages);
-        QTimer::singleShot(0, [&] {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            act(dialog);
-        });
-        return dialog.RunModal();
+        return RunModalWith(dialog, act);
     }
     static void Type(BSurfaceDialog& dialog, int id, const char* text) {
         auto* edit = qobject_cast<QLineEdit*>(dialog.Control(id));
@@ -73,11 +43,7 @@ protected:
     }
     static std::string Text(const BSurfaceDialog& dialog, int id) { return GetControlText(dialog, id).GetText(); }
 
-    NString m_previous;
-    NAppMessages messages;
     NVLibData library{NVLibEdition::Modeller};
-    std::unique_ptr<NBRepData> model;
-    std::unique_ptr<platform::ui::NWindow> host;
 };
 
 TEST_F(SurfaceDialogTest, EditsOfAWallAVolumeAndAZoneReachTheWrittenFile) {
