@@ -2,6 +2,7 @@
 
 #include "platform/NPlatform.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -115,6 +116,12 @@ std::string GetCurrentDirectory() {
 
 bool FileExists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
+}
+
+void UseMergingAllocator() {
+#ifdef M_MXFAST
+    mallopt(M_MXFAST, 0);
+#endif
 }
 
 }  // namespace platform

@@ -37,4 +37,9 @@ std::string GetCurrentDirectory();
 
 bool FileExists(const std::string& path);
 
+// For a run that builds and drops whole models: freed small blocks merge at
+// once instead of waiting in fast lists for one sweep over all of them at the
+// next large request. Call first thing in main.
+void UseMergingAllocator();
+
 }  // namespace platform

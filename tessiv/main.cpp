@@ -146,6 +146,7 @@ void RunCommandFile(const NString& path, const NString& directory) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::UseMergingAllocator();
     g_NStringCount = 0;
     NVec3::ResetLiveCount();
     const int64_t start = platform::MonotonicMilliseconds();
