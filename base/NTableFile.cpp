@@ -377,6 +377,15 @@ bool NTableFile::SetCell(int row, int column, const NString& text) {
     return true;
 }
 
+bool NTableFile::ContainsChar(char c) const {
+    for (int r = 0; r < m_rows.GetCount(); ++r) {
+        const NStringArray& row = *m_rows.GetAt(r);
+        for (int i = 0; i < row.GetCount(); ++i)
+            if (row.GetAt(i).FindChar(c) >= 0) return true;
+    }
+    return false;
+}
+
 bool NTableFile::AppendToCell(int row, int column, const NString& text) {
     if (HasCell(row, column)) return SetCell(row, column, GetCellText(row, column) + text);
     return SetCell(row, column, text);

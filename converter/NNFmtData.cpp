@@ -2,6 +2,8 @@
 // look-ups, the order builder, and the command table's line cache.
 #include "converter/NNFmtData.h"
 
+#include "model/NBRepData.h"
+
 #include <string>
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,8 @@
 #include "base/NErrorList.h"
 #include "base/NString.h"
 #include "base/NTableFile.h"
+
+class NBRepData;
 
 // Plane geometry types; only the SKELETON step and the vertex text create and
 // read them.
@@ -150,6 +153,11 @@ public:
     int CreateObjects();
     // 0, 18229 (no building model) or 18233 (an order failed).
     int ExecuteDORVEXCommands(const NString& output);
+    // A step run on the built model just before it is written to the output: an
+    // importer's corrections. It may hand back another model to be written in its
+    // place; a code other than 0 ends the execution with nothing more written.
+    using NModelCorrection = std::function<int(std::unique_ptr<NBRepData>& model, const NString& output)>;
+    void SetModelCorrection(NModelCorrection correction) { m_correction = std::move(correction); }
     int SortCommandLines();
     int MoveCommandLinesToFront(const NString& word, const NString& keywordClass, int& start);
 
@@ -302,6 +310,11 @@ private:
     bool IsEntityPosition(int position) const { return position >= 0 && position < GetEntityCount(); }
 
     NTableFile m_commands;
+    NModelCorrection m_correction;
+    // The last model written: it stays until the next execution or the end of this
+    // object, so that a run which leaves its converter to the system ends without
+    // deleting it entity by entity.
+    std::unique_ptr<NBRepData> m_writtenModel;
     NString m_currentZone;
     std::deque<NNFmtEntity> m_entities;
     std::deque<NNFmtOrder> m_orders;

@@ -111,6 +111,8 @@ int NNFmtData::CreateObjects() {
 }
 
 int NNFmtData::ExecuteDORVEXCommands(const NString& output) {
+    // The previous model goes first: two never stand side by side.
+    m_writtenModel.reset();
     std::unique_ptr<NBRepData> model(new (std::nothrow) NBRepData());
     if (!model) {
         PrintConsoleRaw("NNFmtData::ExecuteDORVEXCommands _BRep==NULL\n");
@@ -159,6 +161,16 @@ int NNFmtData::ExecuteDORVEXCommands(const NString& output) {
         }
     }
 
+    // The summary counts the materials the orders made, before any correction.
+    NEntityPtrList materials;
+    model->CollectBuildingMaterials(NEntityArray(model->GetRing(kListMaterials)), 3, materials);
+    const int materialCount = materials.GetCount();
+    if (m_correction) {
+        const int corrected = m_correction(model, output);
+        if (corrected != 0) return corrected;
+        if (!model) return kNoModel;
+    }
+
     const int written = model->WriteDataToFile(output);
     if (written != 0) {
         // The model keeps its own error; the conversion's report must show it too.
@@ -167,10 +179,8 @@ int NNFmtData::ExecuteDORVEXCommands(const NString& output) {
             AddError(written, NString(GetFrenchFlag() ? kFullFileFrench : kFullFileEnglish));
         return written;
     }
-    NEntityPtrList materials;
-    model->CollectBuildingMaterials(NEntityArray(model->GetRing(kListMaterials)), 3, materials);
-    PrintConversionSummary(GetFrenchFlag() != 0, materials.GetCount() - 2, zones, volumes, walls, windows, -1,
-                           -1);
+    PrintConversionSummary(GetFrenchFlag() != 0, materialCount - 2, zones, volumes, walls, windows, -1, -1);
+    m_writtenModel = std::move(model);
     return 0;
 }
 

@@ -412,6 +412,9 @@ public:
 
     // --- Reading ---------------------------------------------------------
     int ReadDataFromFile(const NString& fileName, NString& errorText);
+    // What writing this model and reading its file back would change, done in memory:
+    // afterwards the model is the one a reader of its file would hold.
+    void NormaliseAsRead();
 
     // --- Options and first objects ---------------------------------------
     // Character `index` (from 0) of option text A (cell 10; selector 0) or B

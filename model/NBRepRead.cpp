@@ -40,6 +40,58 @@ const NString kExteriorVolume("VEX");
 constexpr int kObjectCellMirrored = 13;
 constexpr int kObjectCellLast = 33;
 
+void RemoveUnlinkedMarked(NBRepData& model, int list) {
+    // An entity still linked from an element end, an object or a mirror stays:
+    // removing it would leave that link pointing at freed memory.
+    std::unordered_set<const NEntityData*> linked;
+    for (NOTypData* object : RingMembers<NOTypData>(model.GetRing(kListObjects))) {
+        linked.insert(object->GetRelatedObject());
+        linked.insert(object->GetVariable());
+        if (!object->IsMarked()) {
+            linked.insert(object->GetMirror());
+            // A marked interior volume takes its mirror along, so that pair may go.
+            NOTypData* mirrored = object->GetMirrored();
+            if (mirrored && !(mirrored->IsVIN() && mirrored->GetMirror() == object)) linked.insert(mirrored);
+        }
+        NEntityArray ring(object->GetChildren());
+        for (int i = 0; i < ring.GetSize(); ++i) {
+            linked.insert(ring.GetAt(i)->GetFirstEnd());
+            linked.insert(ring.GetAt(i)->GetSecondEnd());
+        }
+    }
+    for (int i = 0; i < kDefaultRefCount; ++i) linked.insert(model.GetDefaultRef(i).GetEntity());
+    linked.erase(nullptr);
+    NEntityArray ring(model.GetRing(list));
+    for (int i = 0; i < ring.GetSize(); ++i)
+        if (ring.GetAt(i)->IsMarked() && linked.count(ring.GetAt(i))) ring.GetAt(i)->SetMarked(false);
+    model.RemoveMarkedOfList(list);
+}
+
+// The object flags of this version, on the entities and their rows.
+void FixObjectFlags(NBRepData& model, int version) {
+    const int defaultHandle = NBRepData::GetDefaultHandle();
+    for (NOTypData* object : RingMembers<NOTypData>(model.GetRing(kListObjects))) {
+        bool changed = false;
+        if (version < kDvxCurrentVersion && object->IsVEX()) {
+            object->SetFlag8(false);
+            changed = true;
+        }
+        if (version <= kDvxCurrentVersion) {
+            if (object->IsZON() || object->IsClassVL()) {
+                object->SetFlag5(true);
+                object->SetFlag4(true);
+                changed = true;
+            }
+            if (object->IsVIN() && !object->HasMirror() && object->GetHandle() > defaultHandle) {
+                object->SetHandle(defaultHandle);
+                object->SetFlag4(false);
+                changed = true;
+            }
+        }
+        if (changed) model.UpdateDataRows(object, kUpdateEntity);
+    }
+}
+
 NString ReadErrorText() {
     return NString(NVLibData::GetEdition() == NVLibEdition::Modeller
                        ? "Erreur en lecture du fichier B\xE2timent"
@@ -834,54 +886,11 @@ void NDvxReader::TurnVolumesIntoVentilators() {
 }
 
 void NDvxReader::FixVersionFlags(int version) {
-    const int defaultHandle = NBRepData::GetDefaultHandle();
-    for (NOTypData* object : Objects()) {
-        bool changed = false;
-        if (version < kDvxCurrentVersion && object->IsVEX()) {
-            object->SetFlag8(false);
-            changed = true;
-        }
-        if (version <= kDvxCurrentVersion) {
-            if (object->IsZON() || object->IsClassVL()) {
-                object->SetFlag5(true);
-                object->SetFlag4(true);
-                changed = true;
-            }
-            if (object->IsVIN() && !object->HasMirror() && object->GetHandle() > defaultHandle) {
-                object->SetHandle(defaultHandle);
-                object->SetFlag4(false);
-                changed = true;
-            }
-        }
-        if (changed) m_model.UpdateDataRows(object, kUpdateEntity);
-    }
+    FixObjectFlags(m_model, version);
 }
 
 void NDvxReader::RemoveMarkedEntities(int list) {
-    // An entity still linked from an element end, an object or a mirror stays:
-    // removing it would leave that link pointing at freed memory.
-    std::unordered_set<const NEntityData*> linked;
-    for (NOTypData* object : Objects()) {
-        linked.insert(object->GetRelatedObject());
-        linked.insert(object->GetVariable());
-        if (!object->IsMarked()) {
-            linked.insert(object->GetMirror());
-            // A marked interior volume takes its mirror along, so that pair may go.
-            NOTypData* mirrored = object->GetMirrored();
-            if (mirrored && !(mirrored->IsVIN() && mirrored->GetMirror() == object)) linked.insert(mirrored);
-        }
-        NEntityArray ring(object->GetChildren());
-        for (int i = 0; i < ring.GetSize(); ++i) {
-            linked.insert(ring.GetAt(i)->GetFirstEnd());
-            linked.insert(ring.GetAt(i)->GetSecondEnd());
-        }
-    }
-    for (int i = 0; i < kDefaultRefCount; ++i) linked.insert(m_model.GetDefaultRef(i).GetEntity());
-    linked.erase(nullptr);
-    NEntityArray ring(m_model.GetRing(list));
-    for (int i = 0; i < ring.GetSize(); ++i)
-        if (ring.GetAt(i)->IsMarked() && linked.count(ring.GetAt(i))) ring.GetAt(i)->SetMarked(false);
-    m_model.RemoveMarkedOfList(list);
+    RemoveUnlinkedMarked(m_model, list);
 }
 
 void NDvxReader::CheckCurrentReferences() {
@@ -901,4 +910,45 @@ int NBRepData::ReadDataFromFile(const NString& fileName, NString& errorText) {
     else if (!reader.GetFailureText().IsEmpty())
         errorText = reader.GetFailureText();
     return code;
+}
+
+void NBRepData::NormaliseAsRead() {
+    // The rows hold what the entities hold (they were written from them): only the cells
+    // a reader changes are set here, and the same changes are made to the entities.
+    static const NString kUnused(kDvxUnusedCell);
+    for (int row = 0; row < m_table.GetRowCount(); ++row)
+        if (KeyLetter(m_table.GetCell(row, kDvxCellKey)) == 'E' && !m_table.GetCell(row, kDvxCellName).IsEqual(kUnused))
+            m_table.SetCell(row, kDvxCellName, kUnused);
+    const int defaultHandle = GetDefaultHandle();
+    for (NOTypData* object : RingMembers<NOTypData>(GetRing(kListObjects))) {
+        NEntityArray ring(object->GetChildren());
+        for (int i = 0; i < ring.GetSize(); ++i) ring.GetAt(i)->SetName(kUnused);
+        // Flag 2 of the outside changes in the entity only; its row follows when rewritten.
+        ClearFlag2ForOutside(object);
+        // The flags of the current version, as FixObjectFlags gives them.
+        bool rewritten = false;
+        if (object->IsZON() || object->IsClassVL()) {
+            object->SetFlag5(true);
+            object->SetFlag4(true);
+            rewritten = true;
+        }
+        const bool rehandled = object->IsVIN() && !object->HasMirror() && object->GetHandle() > defaultHandle;
+        if (rehandled) {
+            object->SetHandle(defaultHandle);
+            object->SetFlag4(false);
+            rewritten = true;
+        }
+        if (!rewritten) continue;
+        const int row = m_table.FindRowByNumber(object->GetNumber(), object->GetRow());
+        if (row < 0) continue;
+        m_table.SetCell(row, kDvxCellFlags, object->GetFlagText());
+        if (rehandled) m_table.SetCell(row, kDvxCellHandle, NString(defaultHandle));
+    }
+    MarkUnusedFunctionVariables();
+    for (const int list : {kListVariables, kListMaterials, kListObjects}) {
+        bool marked = false;
+        WalkRing(GetRing(list), [&marked](NEntityData* entity) { marked = marked || entity->IsMarked(); });
+        if (marked) RemoveUnlinkedMarked(*this, list);
+    }
+    ResetFlag2UnderHandle72();
 }

@@ -76,7 +76,10 @@ public:
     // geometry: the polygon store for a ".mrv" output, null otherwise.
     int ReadAndCheckNBDM(const NString& directory, const NString& input, NPolyMesh3D* geometry);
     int ImportNBDMCore(const NString& directory, NPolyMesh3D* geometry);
-    int FixWrittenFile(const NString& output);
+    // The import's corrections of the built model, run just before it is written; the
+    // model may be replaced by the one read back from a first write of the output.
+    int FixWrittenFile(std::unique_ptr<NBRepData>& model, const NString& output);
+    void CorrectWrittenModel(NBRepData& model);
 
     // ---- Type lists -----------------------------------------------------------------
     int DefineWallTypeList();
@@ -180,11 +183,6 @@ public:
     NXMLNameMap NameMap;
 
 private:
-    // The model FixWrittenFile read back and wrote; it stays until the next
-    // import or the converter's end, so that a run which leaves its converter
-    // to the system ends without deleting it entity by entity.
-    std::unique_ptr<NBRepData> m_writtenModel;
-
     int DefineTypeList(int which);
     void AddXMLOpening(NXMLNode* parent, const char* name, const NStringArray& keys,
                        const NStringArray& values, const NPointList& vertices);

@@ -20,10 +20,10 @@ const char kLibraryFile[] = "W4-lib.dat";
 const char kLibraryMissing[] = "Error while opening the Windows file ";
 // Where the written building file looks for its weather.
 const char kWeatherFile[] = "/opt/dorvex/Weather/FR_Carpentras.wth";
+const char kUnreadableModel[] = "Error in reading the building file";
 
 const char kNonAsciiText[] = "Pr\xE9sence de charact\xE8res non ASCII dans le fichier";
 const char kNotNbdm[] = "Ce n'est pas un NBDM file";
-const char kUnreadableModel[] = "Error in reading the building file";
 const char kStoppedFr[] =
     "Import arr\xEAt\xE9 sur erreur : aucun fichier Dorvex \xE9"
     "crit";
@@ -85,8 +85,10 @@ int NLinkXML::ConvertNBDMToDorvex(const NString& directory, const NString& input
         code = GetErrors().GetCount() > 0 ? GetErrors().GetAt(0)->code : 9999;
     } else if (code == 0) {
         if (geometry) *geometry = NPolyMesh3D();
+        GetNFmtData().SetModelCorrection(
+            [this](std::unique_ptr<NBRepData>& model, const NString& path) { return FixWrittenFile(model, path); });
         code = ConvertNFMTToDorvex(output);
-        if (code == 0) code = FixWrittenFile(output);
+        GetNFmtData().SetModelCorrection(nullptr);
     }
     RemoveDuplicates();
     PrintReport();
@@ -171,14 +173,23 @@ int NLinkXML::ImportNBDMCore(const NString& directory, NPolyMesh3D* geometry) {
     return 0;
 }
 
-int NLinkXML::FixWrittenFile(const NString& output) {
-    // The previous model goes first: two never stand side by side.
-    m_writtenModel.reset();
-    m_writtenModel = std::make_unique<NBRepData>();
-    NBRepData& model = *m_writtenModel;
-
+int NLinkXML::FixWrittenFile(std::unique_ptr<NBRepData>& built, const NString& output) {
+    // The corrections apply to the model a reader of the file would hold. Reading a file
+    // back changes only what NormaliseAsRead does in memory, and the first ',' of each
+    // cell, which also reaches the entities' texts: such a model takes the way through
+    // the file.
+    if (!built->GetTable().ContainsChar(',')) {
+        built->NormaliseAsRead();
+        CorrectWrittenModel(*built);
+        return 0;
+    }
+    // A write that fails is left to the caller's own write, which reports it.
+    if (built->WriteDataToFile(output) != 0) return 0;
+    // The first model goes first: two never stand side by side.
+    built.reset();
+    built = std::make_unique<NBRepData>();
     NString readerText;
-    const int code = model.ReadDataFromFile(output, readerText);
+    const int code = built->ReadDataFromFile(output, readerText);
     if (code != 0) {
         if (code == 16051) {
             PrintText(NString("filename = ") + output + "\n");
@@ -188,7 +199,11 @@ int NLinkXML::FixWrittenFile(const NString& output) {
         }
         return code;
     }
+    CorrectWrittenModel(*built);
+    return 0;
+}
 
+void NLinkXML::CorrectWrittenModel(NBRepData& model) {
     model.RemoveUnusedMaterials();
 
     NEntityPtrList materials;
@@ -226,12 +241,4 @@ int NLinkXML::FixWrittenFile(const NString& output) {
     model.ExecuteLOrder(NS_SET, NS_FDY, NString("1"));
     model.ExecuteLOrder(NS_SET, NS_LDY, NString("15"));
     for (const int flag : kClearedOptionFlags) model.SetOptionFlag(0, flag, false);
-
-    const int written = model.WriteDataToFile(output);
-    if (written != 0) {
-        // The model names the file it could not write.
-        AddErrorCount(model.GetErrorCount());
-        GetErrors().AppendList(model.GetErrors());
-    }
-    return written;
 }

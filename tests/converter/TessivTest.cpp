@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -515,6 +516,34 @@ TEST_F(TessivRun, ShippedExamplesExportAndZoltConvert) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         EXPECT_TRUE(fs::exists(m_dir / "data" / line)) << line;
     }
+}
+
+// The NBDM import writes the bytes it wrote when it corrected the model read back from a
+// first write of its file: it now corrects the model in memory, or, when a cell holds a ','
+// (a reader turns each cell's first ',' into '.'), still through the file.
+TEST_F(TessivRun, NbdmImportKeepsItsBytes) {
+    for (const char* data : {"default.txt", "W4-lib.dat"}) fs::copy(kRepository / "data" / data, m_dir / data);
+    const fs::path fixtures = kRepository / "tests" / "xml" / "import";
+    const struct {
+        fs::path input;
+        const char* expected;
+    } cases[] = {
+        {kRepository / "examples" / "nbdm_two_zones" / "house.xml", "house_expected.dvx"},
+        {fixtures / "comma_names.xml", "comma_names_expected.dvx"},
+    };
+    const fs::path output = m_dir / "out.dvx";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input.string());
+        fs::remove(output);
+        Run(WriteCommands("1", c.input, output));
+        std::ifstream written(output, std::ios::binary), expected(fixtures / c.expected, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
+                  std::string(std::istreambuf_iterator<char>(expected), {}));
+    }
+    NDorvexRows rows(output);
+    ASSERT_TRUE(rows.IsRead());
+    EXPECT_GE(rows.Find("OLFZON", "Day. east wing"), 0);
+    EXPECT_GE(rows.Find("MBMBMT", "Oak. oiled"), 0);
 }
 
 TEST_F(TessivRun, NbdmCodesFollowTheLanguageRow) {

@@ -462,4 +462,30 @@ TEST(NBRepReadTest, NewBuildingReadsBackWithoutUpgradeAndReachesAFixedPoint) {
     EXPECT_EQ(FileBytes(second), FileBytes(third));
 }
 
+// A model built in memory and normalised writes the file its own file reads back as: the
+// element names, the object flags of the version, the exterior's flag 2 and the unused
+// function variable a reader removes.
+TEST(NBRepReadTest, NormalisedInMemoryWritesWhatItsFileReadsBackAs) {
+    const std::string built = TempPath("built.dvx");
+    const std::string normalised = TempPath("normalised.dvx");
+    const std::string readBack = TempPath("read_back.dvx");
+    {
+        NBRepData model;
+        model.InitNewFile();
+        model.SetRecordNewEntities(false);
+        ASSERT_GT(model.ExecuteAddOrder(NString("ZON"), NString("Zone A")), 0);
+        ASSERT_GT(model.ExecuteAddOrder(NString("IVL"), NString("Room")), 0);
+        ASSERT_GT(model.ExecuteAddOrder(NString("WAL"), NString("West wall")), 0);
+        ASSERT_EQ(model.WriteDataToFile(NString(built.c_str())), 0);
+        model.NormaliseAsRead();
+        ASSERT_EQ(model.WriteDataToFile(NString(normalised.c_str())), 0);
+    }
+    NBRepData model;
+    ASSERT_EQ(Read(model, built), 0);
+    ASSERT_EQ(model.WriteDataToFile(NString(readBack.c_str())), 0);
+    EXPECT_NE(FileBytes(built), FileBytes(readBack));
+    EXPECT_EQ(FileBytes(normalised), FileBytes(readBack));
+}
+
 }  // namespace
+
