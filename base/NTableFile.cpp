@@ -377,13 +377,13 @@ bool NTableFile::SetCell(int row, int column, const NString& text) {
     return true;
 }
 
-bool NTableFile::ContainsChar(char c) const {
+bool NTableFile::IsAscii() const {
     for (int r = 0; r < m_rows.GetCount(); ++r) {
         const NStringArray& row = *m_rows.GetAt(r);
         for (int i = 0; i < row.GetCount(); ++i)
-            if (row.GetAt(i).FindChar(c) >= 0) return true;
+            if (!row.GetAt(i).IsAscii()) return false;
     }
-    return false;
+    return true;
 }
 
 bool NTableFile::AppendToCell(int row, int column, const NString& text) {

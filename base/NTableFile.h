@@ -119,8 +119,8 @@ public:
     // with nothing changed, for a negative index or one beyond the list or array
     // limit.
     bool SetCell(int row, int column, const NString& text);
-    // Whether any cell holds the character.
-    bool ContainsChar(char c) const;
+    // Whether every cell is ASCII.
+    bool IsAscii() const;
     // The cell's text followed by text, or text alone when the cell is missing.
     bool AppendToCell(int row, int column, const NString& text);
     // Stores the text into an existing cell only.

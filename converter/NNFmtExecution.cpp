@@ -123,22 +123,20 @@ int NNFmtData::ExecuteDORVEXCommands(const NString& output) {
     model->SetRecordNewEntities(false);
     model->RemoveUnusedMaterials();
 
+    // The summary's counts, taken from each order before it runs: one walk of the list.
     int walls = 0;
     int windows = 0;
     int volumes = 0;
     int zones = 0;
     for (int i = 0; i < GetOrderCount(); ++i) {
-        const NNFmtOrder& order = *GetOrder(i);
-        if (!order.Verb.IsEqual(NS_ADD)) continue;
-        const NString& kind = order.Args[0];
-        if (kind.IsEqual(NS_WAL)) ++walls;
-        if (kind.IsEqual(NS_WND)) ++windows;
-        if (kind.IsEqual(NS_IVL)) ++volumes;
-        if (kind.IsEqual(NS_ZON)) ++zones;
-    }
-
-    for (int i = 0; i < GetOrderCount(); ++i) {
         NNFmtOrder& order = *GetOrder(i);
+        if (order.Verb.IsEqual(NS_ADD)) {
+            const NString& kind = order.Args[0];
+            if (kind.IsEqual(NS_WAL)) ++walls;
+            if (kind.IsEqual(NS_WND)) ++windows;
+            if (kind.IsEqual(NS_IVL)) ++volumes;
+            if (kind.IsEqual(NS_ZON)) ++zones;
+        }
         for (int k = 0; k < 9; ++k) {
             const NNFmtOrder* linked = GetOrder(order.Links[k]);
             if (order.Links[k] >= 0) order.Args[k] = NString(linked ? linked->Result : -1);

@@ -232,6 +232,7 @@ void NDvxFData::RemoveOrphanRows(int firstRow) {
 void NDvxFData::DeleteAllRows() {
     NTableFile::RemoveAllRows();
     m_lastNumber = 0;
+    m_mayHoldComma = false;
     m_lastPosition = 0;
     m_maximaValid = true;
     m_maxNumberValue = -1;
@@ -243,18 +244,21 @@ void NDvxFData::DeleteAllRows() {
 
 int NDvxFData::ReadDataFromFile(const NString& path, int columnLimit, bool decimalComma) {
     const int result = NTableFile::ReadDataFromFile(path, columnLimit, decimalComma);
+    m_mayHoldComma = true;
     InvalidateCaches();
     return result;
 }
 
 int NDvxFData::ReadXmlFile(const NString& path) {
     const int result = NTableFile::ReadXmlFile(path);
+    m_mayHoldComma = true;
     InvalidateCaches();
     return result;
 }
 
 int NDvxFData::ReadXmlFileByTags(const NString& path) {
     const int result = NTableFile::ReadXmlFileByTags(path);
+    m_mayHoldComma = true;
     InvalidateCaches();
     return result;
 }
@@ -282,6 +286,7 @@ bool NDvxFData::SetCell(int row, int column, const NString& text) {
     // Only cells 1 to 3 feed the caches; other cells need no copy of the old text.
     const NString oldText = held && column >= 1 && column <= 3 ? *held : NString();
     if (!NTableFile::SetCell(row, column, clean)) return false;
+    if (!m_mayHoldComma && clean.FindChar(',') >= 0) m_mayHoldComma = true;
     NoteCellChange(row, column, clean, rowCountBefore, cellCountBefore, hadCell, oldText);
     return true;
 }

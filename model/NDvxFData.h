@@ -79,6 +79,9 @@ public:
     void RemoveOrphanRows(int firstRow);
     // Every row, the caches and the last number (0).
     void DeleteAllRows();
+    // False when no cell holds a ','; true once a text with one was stored or a file
+    // was read, until the table is emptied.
+    bool MayHoldComma() const { return m_mayHoldComma; }
 
     // Table changes. Texts are stored with tab, CR and LF turned into blanks.
     int ReadDataFromFile(const NString& path, int columnLimit, bool decimalComma);
@@ -111,6 +114,7 @@ private:
     void RebuildNumberMap() const;
 
     int m_lastNumber = 0;
+    bool m_mayHoldComma = false;
     // Probe centre of FindRowByNumber.
     int m_lastPosition = 0;
 

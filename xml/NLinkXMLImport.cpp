@@ -105,7 +105,8 @@ int NLinkXML::ReadAndCheckNBDM(const NString& directory, const NString& input, N
 
     NXMLNode& root = Archive.GetRoot();
     const int archiveErrorsBefore = Archive.GetErrorCount();
-    if (!Archive.CheckAsciiTree(&root)) {
+    // The tree of an ASCII file needs no walk to pass the test.
+    if (!Archive.WasReadAscii() && !Archive.CheckAsciiTree(&root)) {
         NMessageList& archiveErrors = Archive.GetErrors();
         const int nonAscii = CountCode(archiveErrors, NXMLArchive::kNonAscii);
         archiveErrors.RemoveCode(NXMLArchive::kNonAscii);
@@ -178,7 +179,7 @@ int NLinkXML::FixWrittenFile(std::unique_ptr<NBRepData>& built, const NString& o
     // back changes only what NormaliseAsRead does in memory, and the first ',' of each
     // cell, which also reaches the entities' texts: such a model takes the way through
     // the file.
-    if (!built->GetTable().ContainsChar(',')) {
+    if (!built->GetTable().MayHoldComma()) {
         built->NormaliseAsRead();
         CorrectWrittenModel(*built);
         return 0;

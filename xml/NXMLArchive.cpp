@@ -3,6 +3,7 @@
 // own stack, so a tree of any depth is safe to destroy, write or check.
 #include "xml/NXMLArchive.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <fstream>
 #include <ostream>
@@ -636,22 +637,35 @@ NXMLArchive::~NXMLArchive() = default;
 int NXMLArchive::Read(const NString& fileName) {
     ClearMessages();
     m_root.RemoveAllChildren();
+    m_readAscii = false;
     // A first attempt that fails leaves neither a message nor an error count
     // behind, and one that succeeds has nothing to report.
     std::vector<std::string> elements;
     int code = m_table.ReadXmlFile(fileName, elements);
     if (code == 0) {
+        // Parsing empties the table.
+        const bool ascii = m_table.IsAscii();
         code = ParseTable(m_table, m_root, nullptr, DiscardReport);
-        if (code == 0) return 0;
+        if (code == 0) {
+            m_readAscii = ascii;
+            return 0;
+        }
     }
     m_table.RemoveAllRows();
 
     ClearMessages();
     if (ReadElements(fileName, elements)) {
         m_root.RemoveAllChildren();
+        const bool ascii = std::all_of(elements.begin(), elements.end(), [](const std::string& element) {
+            return std::all_of(element.begin(), element.end(),
+                               [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        });
         NXMLParser parser(m_root, this, ReportToArchive);
         code = parser.Run(elements);
-        if (code == 0) return 0;
+        if (code == 0) {
+            m_readAscii = ascii;
+            return 0;
+        }
     } else {
         code = kCannotOpen;
     }

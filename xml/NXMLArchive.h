@@ -130,6 +130,10 @@ public:
     bool CheckAsciiTree(NXMLNode* node);
     // Every high-bit character of the subtree's names and values becomes '-'.
     void ReplaceNonAscii(NXMLNode* node);
+    // True when the file the last successful Read built the tree from has no high-bit
+    // byte: its tree, as read, then passes CheckAsciiTree (the entities it decodes are
+    // all ASCII).
+    bool WasReadAscii() const { return m_readAscii; }
 
     NTableFile& GetTable() { return m_table; }
     NXMLNode& GetRoot() { return m_root; }
@@ -141,4 +145,5 @@ private:
     NTableFile m_table;
     NXMLNode m_root;
     uint8_t m_asciiStrict = 1;
+    bool m_readAscii = false;
 };
