@@ -212,6 +212,35 @@ TEST_F(NXMLArchiveFiles, OneLineBeyondTheRowLimitReadsWhole) {
     EXPECT_NE(lines[1].find("Error while reading file"), std::string::npos) << lines[1];
 }
 
+// Whether the file read had a high-bit byte, through the line-wise read and the
+// element-wise one (a line over the table's cell limit), with entities decoded.
+TEST_F(NXMLArchiveFiles, ReadSaysWhetherTheFileWasAscii) {
+    std::string cells;
+    for (int i = 1; i <= 120; ++i) cells += (i > 1 ? "\t" : "") + std::to_string(i);
+    const struct {
+        const char* name;
+        std::string text;
+        bool ascii;
+    } cases[] = {
+        {"plain.xml", "<Doc>\n<Name>Wall &amp; roof</Name>\n</Doc>\n", true},
+        {"accent.xml", "<Doc>\n<Name>Fa\xE7" "ade</Name>\n</Doc>\n", false},
+        {"accent_in_tag.xml", "<Doc>\n<Caf\xE9>1</Caf\xE9>\n</Doc>\n", false},
+        {"elements.xml", "<Doc>\n<Values>\n" + cells + "\n</Values>\n</Doc>\n", true},
+        {"elements_accent.xml", "<Doc>\n<Values>\n" + cells + "\xE9\n</Values>\n</Doc>\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NXMLArchive archive;
+        ASSERT_EQ(archive.Read(Write(c.name, c.text)), 0);
+        EXPECT_EQ(archive.WasReadAscii(), c.ascii);
+        EXPECT_EQ(archive.CheckAsciiTree(&archive.GetRoot()), c.ascii);
+    }
+    NXMLArchive archive;
+    ASSERT_EQ(archive.Read(Write("plain.xml", cases[0].text)), 0);
+    EXPECT_NE(archive.Read(Write("broken.xml", "<Doc>\n<Name>x</Other>\n</Doc>\n")), 0);
+    EXPECT_FALSE(archive.WasReadAscii());
+}
+
 // ---- parsing from rows -------------------------------------------------------------
 
 TEST(NXMLArchiveParse, RowsGiveTreeOrError) {
