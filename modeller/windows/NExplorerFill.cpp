@@ -82,6 +82,27 @@ void FillVariable(const NBRepData& model, NEntityData* entity, NString* texts) {
     }
 }
 
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// CompareStrings over two runs of characters: case-insensitive order first, then case order
+// (lower first) at the first character that differs. Texts mostly share a start and differ
+// there, so that start is passed over byte for byte before any case is folded.
+int CompareSpans(const char* a, size_t na, const char* b, size_t nb) {
+    const size_t shorter = std::min(na, nb);
+    const size_t longer = std::max(na, nb);
+    size_t same = 0;
+    while (same < shorter && a[same] == b[same]) ++same;
+    if (same == longer) return 0;
+    for (size_t i = same; i < longer; ++i) {
+        const signed char ca = static_cast<signed char>(i < na ? UpperAscii(a[i]) : '\0');
+        const signed char cb = static_cast<signed char>(i < nb ? UpperAscii(b[i]) : '\0');
+        if (ca != cb) return ca > cb ? 1 : -1;
+    }
+    const signed char ca = static_cast<signed char>(same < na ? a[same] : '\0');
+    const signed char cb = static_cast<signed char>(same < nb ? b[same] : '\0');
+    return ca < cb ? 1 : -1;
+}
+
 // The objects that wait for their owner's tree item, as chains in one vector: each waiting
 // object names the next one that waits with it, in the order they were met, the last one
 // the first, and an open table gives each owner its last. No allocation per owner or per
@@ -208,19 +229,63 @@ std::vector<NEntityData*> GroupMembers(const NBRepData& model, int list, int han
     return members;
 }
 
+NExplorerSiblingTexts::Family& NExplorerSiblingTexts::FamilyOf(NTreeItemId parent) {
+    if ((m_familyCount + 1) * 2 > m_families.size()) {
+        std::vector<Family> old = std::move(m_families);
+        m_families.assign(std::max<size_t>(64, old.size() * 2), Family{});
+        m_familyCount = 0;
+        for (const Family& family : old)
+            if (family.room > 0) {
+                FamilyOf(family.parent) = family;
+                ++m_familyCount;
+            }
+    }
+    const size_t mask = m_families.size() - 1;
+    size_t at = static_cast<size_t>((static_cast<uint64_t>(parent) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (m_families[at].room > 0 && m_families[at].parent != parent) at = (at + 1) & mask;
+    return m_families[at];
+}
+
 int NExplorerSiblingTexts::Insert(NTreeItemId parent, const NString& text) {
-    m_texts.push_back(text);
-    std::vector<const NString*>& children = m_children[parent];
-    const auto at = std::upper_bound(children.begin(), children.end(), text,
-                                     [](const NString& t, const NString* child) { return CompareStrings(*child, t) > 0; });
-    const int position = static_cast<int>(at - children.begin());
-    children.insert(at, &m_texts.back());
-    return position;
+    const size_t length = static_cast<size_t>(std::max(text.GetLength(), 0));
+    const uint32_t number = static_cast<uint32_t>(m_texts.size());
+    m_texts.push_back({m_chars.size(), length});
+    m_chars.insert(m_chars.end(), text.GetText(), text.GetText() + length);
+
+    Family& family = FamilyOf(parent);
+    if (family.room == 0) {
+        family.parent = parent;
+        ++m_familyCount;
+    }
+    if (family.count == family.room) {
+        const uint32_t room = std::max<uint32_t>(4, family.room * 2);
+        const size_t first = m_order.size();
+        m_order.resize(first + room);
+        std::copy_n(m_order.begin() + static_cast<std::ptrdiff_t>(family.first), family.count,
+                    m_order.begin() + static_cast<std::ptrdiff_t>(first));
+        family.first = first;
+        family.room = room;
+    }
+    uint32_t* children = m_order.data() + family.first;
+    const char* chars = m_chars.data();
+    const char* mine = chars + m_texts[number].offset;
+    const uint32_t* at = std::upper_bound(children, children + family.count, number, [&](uint32_t, uint32_t child) {
+        const Text& other = m_texts[child];
+        return CompareSpans(chars + other.offset, other.length, mine, length) > 0;
+    });
+    std::copy_backward(at, static_cast<const uint32_t*>(children + family.count), children + family.count + 1);
+    const size_t position = static_cast<size_t>(at - children);
+    children[position] = number;
+    ++family.count;
+    return static_cast<int>(position);
 }
 
 void NExplorerSiblingTexts::Clear() {
-    m_children.clear();
+    m_chars.clear();
     m_texts.clear();
+    m_order.clear();
+    m_families.clear();
+    m_familyCount = 0;
 }
 
 size_t NExplorerTreeIndex::SlotOf(const NEntityData* object) const {
