@@ -174,14 +174,22 @@ void InsertWithWaiting(NEntityData* object, NTreeItemId parent, NExplorerView& v
 // The entities lie far apart in memory: the one a few places ahead is fetched while the
 // current one is handled. Only its first lines, which hold what the fill reads of every
 // entity (handles, key, flags, name): the rest would crowd the fill's own data out of the
-// cache.
+// cache. Half as far ahead, by then with its key at hand, a variable its list row shows has
+// the lines of its owner's name fetched too (its kind lies beside it).
 constexpr size_t kPrefetchAhead = 8;
-constexpr size_t kPrefetchBytes = 192;
+constexpr size_t kPrefetchBytes = 200;
+constexpr size_t kLineBytes = 64;
 
-void PrefetchEntity(const NEntityData* entity) {
-    const char* bytes = reinterpret_cast<const char*>(entity);
-    for (size_t offset = 0; offset < kPrefetchBytes && offset < sizeof(NEntityData); offset += 64)
-        __builtin_prefetch(bytes + offset);
+void PrefetchBytes(const void* start, size_t bytes) {
+    const uintptr_t first = reinterpret_cast<uintptr_t>(start) & ~(kLineBytes - 1);
+    const uintptr_t end = reinterpret_cast<uintptr_t>(start) + bytes;
+    for (uintptr_t line = first; line < end; line += kLineBytes) __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+void PrefetchRowData(const NEntityData* entity, const int* shown) {
+    if (entity->GetListIndex() != kVariableList || shown[kVariableList] != entity->GetHandle()) return;
+    if (const NGrafData* variable = AsGraf(entity))
+        PrefetchBytes(&variable->GetOwnerName(), sizeof(NString) + 2 * sizeof(int));
 }
 
 }  // namespace
@@ -350,7 +358,8 @@ void FillExplorerFromNewEntities(NBRepData& model, NExplorerView& view, NExplore
     for (NEntityData** slot = fresh.MoveFirst(); slot; slot = fresh.MoveNext())
         if (*slot) entities.push_back(*slot);
     for (size_t at = 0; at < entities.size(); ++at) {
-        if (at + kPrefetchAhead < entities.size()) PrefetchEntity(entities[at + kPrefetchAhead]);
+        if (at + kPrefetchAhead < entities.size()) PrefetchBytes(entities[at + kPrefetchAhead], kPrefetchBytes);
+        if (at + kPrefetchAhead / 2 < entities.size()) PrefetchRowData(entities[at + kPrefetchAhead / 2], shown);
         NEntityData* entity = entities[at];
         const int list = entity->GetListIndex();
         const int handle = entity->GetHandle();
