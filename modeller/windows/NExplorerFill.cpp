@@ -179,6 +179,8 @@ void InsertWithWaiting(NEntityData* object, NTreeItemId parent, NExplorerView& v
 constexpr size_t kPrefetchAhead = 8;
 constexpr size_t kPrefetchBytes = 200;
 constexpr size_t kLineBytes = 64;
+constexpr int kNodesAhead = 16;
+constexpr int kItemsAhead = 8;
 
 void PrefetchBytes(const void* start, size_t bytes) {
     const uintptr_t first = reinterpret_cast<uintptr_t>(start) & ~(kLineBytes - 1);
@@ -355,8 +357,16 @@ void FillExplorerFromNewEntities(NBRepData& model, NExplorerView& view, NExplore
     bool lastKnown = false;
     std::vector<NEntityData*> entities;
     entities.reserve(count);
-    for (NEntityData** slot = fresh.MoveFirst(); slot; slot = fresh.MoveNext())
-        if (*slot) entities.push_back(*slot);
+    // Through the list's table of nodes rather than along its links: the nodes' places lie
+    // side by side there, so that the nodes and then their items are fetched ahead instead of
+    // each waiting for the one before.
+    const int listed = fresh.GetCount();
+    for (int at = 0; at < listed; ++at) {
+        if (at + kNodesAhead < listed) __builtin_prefetch(fresh.GetNodeAt(at + kNodesAhead));
+        if (at + kItemsAhead < listed) __builtin_prefetch(fresh.GetNodeAt(at + kItemsAhead)->GetItem());
+        NEntityData** slot = fresh.GetNodeAt(at)->GetItem();
+        if (slot && *slot) entities.push_back(*slot);
+    }
     for (size_t at = 0; at < entities.size(); ++at) {
         if (at + kPrefetchAhead < entities.size()) PrefetchBytes(entities[at + kPrefetchAhead], kPrefetchBytes);
         if (at + kPrefetchAhead / 2 < entities.size()) PrefetchRowData(entities[at + kPrefetchAhead / 2], shown);
