@@ -176,7 +176,7 @@ void InsertWithWaiting(NEntityData* object, NTreeItemId parent, NExplorerView& v
 // entity (handles, key, flags, name): the rest would crowd the fill's own data out of the
 // cache. Half as far ahead, by then with its key at hand, a variable its list row shows has
 // the lines of its owner's name fetched too (its kind lies beside it).
-constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchAhead = 16;
 constexpr size_t kPrefetchBytes = 200;
 constexpr size_t kLineBytes = 64;
 constexpr int kNodesAhead = 16;
