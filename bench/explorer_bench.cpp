@@ -18,6 +18,7 @@
 #include "model/NEntityData.h"
 #include "model/NOTypData.h"
 #include "model/NRing.h"
+#include "modeller/shell/NListCtrlTexts.h"
 #include "modeller/windows/NExplorerFill.h"
 
 namespace {
@@ -29,14 +30,20 @@ constexpr int kPowerVariables = 73;
 // their texts.
 class BenchView : public NExplorerView {
 public:
-    explicit BenchView(const NBRepData& model) : m_model(model) {}
+    explicit BenchView(const NBRepData& model) : m_model(model) {
+        // The lists get their columns before any row.
+        for (int list = 0; list < kExplorerListCount; ++list) rows[list].Reset(ExplorerColumnCount(list));
+    }
     int ShownGroup(int list) const override { return list == kVariableList ? kPowerVariables : -1; }
-    // As the window's lists keep them: each row's texts side by side in the list's one store,
-    // the newest row first, filled through one reused row.
+    // As the window's lists keep them: the newest row first, its first text given with the
+    // row, then the others through one reused row, the first one last.
     void AddRow(int list, NEntityData* entity) override {
+        NListCtrlTexts& texts = rows[static_cast<size_t>(list)];
+        texts.InsertRow(0);
+        texts.Set(0, 0, entity->GetName());
         FillExplorerRowTexts(m_model, entity, list, m_row);
-        std::deque<NString>& cells = rows[static_cast<size_t>(list)];
-        cells.insert(cells.begin(), m_row.texts, m_row.texts + m_row.count);
+        for (int c = 1; c < m_row.count; ++c) texts.Set(0, static_cast<size_t>(c), m_row.texts[c]);
+        if (m_row.count > 0) texts.Set(0, 0, m_row.texts[0]);
         ++rowCount;
     }
     NTreeItemId InsertTreeItem(NTreeItemId parent, NEntityData* object) override {
@@ -58,7 +65,7 @@ public:
     // Items stay where they are, as a tree's do.
     std::deque<Node> nodes;
     std::vector<NTreeItemId> roots;
-    std::deque<NString> rows[kExplorerListCount];
+    NListCtrlTexts rows[kExplorerListCount];
     size_t rowCount = 0;
 
 private:

@@ -74,6 +74,7 @@ constexpr int kNoController = 255;
 NGrafData::NGrafData(int, int) : m_ownerName("-") {
     ++g_NGrafDataCount;
     m_descriptor.DefineFromCode(NString("Logical"), 0);
+    DescriptorChanged();
     SetOwnerHandle(-1);
 }
 
@@ -91,12 +92,15 @@ bool NGrafData::SetUpKind(int kind, const NString& subSubClass) {
     m_descriptor.SetModeFromText(NString());
     m_descriptor.SetNumberA(9);
     m_descriptor.SetNumberB(kind);
+    DescriptorChanged();
     SetSubSubClassText(subSubClass);
     if (kind == 2) {
         m_descriptor.SetModeL();
         m_descriptor.SetAllValues(NString("1"));
+        DescriptorChanged();
     } else if (IsOneOf(kind, {400, 700, 710, 720, 730})) {
         m_descriptor.SetModeFromText(NString("0"));
+        DescriptorChanged();
     } else if (IsOneOf(kind, {611, 612, 951, 961, 971})) {
         SetFlag(4, false);
     } else if (!FindKind(kind)) {
@@ -109,6 +113,7 @@ bool NGrafData::SetUpKind(int kind, const NString& subSubClass) {
 void NGrafData::DefineFromKind(int kind) {
     m_descriptor.SetNumberA(9);
     m_descriptor.SetNumberB(kind);
+    DescriptorChanged();
     NString key("G");
     if (const KindEntry* entry = FindKind(kind)) {
         key.AppendText(entry->classCode);
@@ -141,9 +146,11 @@ void NGrafData::UpdateController() {
         return;
     }
     m_descriptor.SetNumberC(number);
+    DescriptorChanged();
 }
 
 void NGrafData::ClearFlag3IfFunction() {
+    DescriptorChanged();
     if (m_descriptor.IsKindF()) SetFlag(3, false);
 }
 
@@ -170,6 +177,7 @@ void NGrafData::AdjustCodedString(const NString& text) {
 
 void NGrafData::DefineCodedValues(int value) {
     m_descriptor.SetKindI(1);
+    DescriptorChanged();
     SetFirstValue(value);
 }
 
@@ -185,10 +193,12 @@ void NGrafData::SetFirstValue(int value) {
 void NGrafData::SetFunction(const NString& text, int n) {
     SetFlag(3, false);
     m_descriptor.SetFunction(text, n);
+    DescriptorChanged();
 }
 
 void NGrafData::ConvertToReal(const NString& target) {
     m_descriptor.ConvertToReal(target);
+    DescriptorChanged();
 }
 
 void NGrafData::GetValueArray(NArray<int>& values, int n) {
@@ -219,6 +229,7 @@ void NGrafData::AssignDefinition(const NGrafData& source) {
     if (&source == this) return;
     CopyFrom(source);
     m_descriptor.Assign(source.m_descriptor);
+    DescriptorChanged();
     m_owner = source.m_owner;
     m_ownerName = source.m_ownerName;
     m_ownerNumber = source.m_ownerNumber;

@@ -32,8 +32,8 @@ public:
     void UpdateController();
 
     const NCodedString& GetCodedString() const { return m_descriptor; }
-    // The kind (variable code) the descriptor carries.
-    int GetCodedKind() const { return m_descriptor.GetIntAt(4, 3); }
+    // The kind (variable code) the descriptor carries, read once per change of it.
+    int GetCodedKind() const { return m_codedKind; }
     bool IsKindF() const { return m_descriptor.IsKindF(); }
 
     // Descriptor changes; each clears flag 3 when the descriptor is then a function.
@@ -77,9 +77,12 @@ public:
 
 private:
     void ClearFlag3IfFunction();
+    // Every change of the descriptor ends here.
+    void DescriptorChanged() { m_codedKind = m_descriptor.GetIntAt(4, 3); }
 
     NCodedString m_descriptor;
     NEntityData* m_owner = nullptr;
     NString m_ownerName;
     int m_ownerNumber = -1;
+    int m_codedKind = -1;
 };

@@ -37,32 +37,14 @@ NListCtrl::NListCtrl(QWidget* parent)
 
 NListCtrl::~NListCtrl() = default;
 
-void NListCtrl::RestrideCells(size_t stride, int blank) {
-    std::deque<NString> cells;
-    for (size_t row = 0; row < m_rows.size(); ++row) {
-        const auto first = m_cells.begin() + static_cast<std::ptrdiff_t>(row * m_stride);
-        size_t kept = 0;
-        for (size_t c = 0; c < stride; ++c) {
-            if (static_cast<int>(c) == blank || kept >= m_stride) {
-                cells.emplace_back();
-            } else {
-                cells.push_back(first[static_cast<std::ptrdiff_t>(kept)]);
-                ++kept;
-            }
-        }
-    }
-    m_cells = std::move(cells);
-    m_stride = stride;
-}
-
 int NListCtrl::InsertColumn(int column, const NString& title, int width, NHorizontalAlign format) {
     if (column < 0 || column > GetColumnCount()) column = GetColumnCount();
     m_columns.insert(m_columns.begin() + column, Column{title, width, format});
     // Every row's texts from the column on move one column right.
     if (m_rows.empty())
-        m_stride = std::max<size_t>(m_stride, m_columns.size());
+        m_texts.Reset(std::max(m_texts.GetStride(), m_columns.size()));
     else
-        RestrideCells(m_stride + 1, column);
+        m_texts.InsertColumn(static_cast<size_t>(column));
     UpdateScrollBars();
     Redraw();
     return column;
@@ -73,8 +55,8 @@ int NListCtrl::InsertItem(int row, const NString& text, int image) {
     Row r;
     r.image = image;
     m_rows.insert(m_rows.begin() + row, r);
-    const auto at = m_cells.insert(m_cells.begin() + static_cast<std::ptrdiff_t>(row * m_stride), m_stride, NString());
-    *at = text;
+    m_texts.InsertRow(static_cast<size_t>(row));
+    m_texts.Set(static_cast<size_t>(row), 0, text);
     UpdateScrollBars();
     Redraw();
     return row;
@@ -83,8 +65,7 @@ int NListCtrl::InsertItem(int row, const NString& text, int image) {
 void NListCtrl::DeleteAllItems() {
     CloseEditBox();
     m_rows.clear();
-    m_cells.clear();
-    m_stride = std::max<size_t>(1, m_columns.size());
+    m_texts.Reset(m_columns.size());
     m_focusedRow = -1;
     UpdateScrollBars();
     Redraw();
@@ -92,14 +73,14 @@ void NListCtrl::DeleteAllItems() {
 
 void NListCtrl::SetItemText(int row, int column, const NString& text) {
     if (row < 0 || row >= GetItemCount() || column < 0) return;
-    if (static_cast<size_t>(column) >= m_stride) RestrideCells(static_cast<size_t>(column) + 1, -1);
-    m_cells[static_cast<size_t>(row) * m_stride + static_cast<size_t>(column)] = text;
+    m_texts.Widen(static_cast<size_t>(column) + 1);
+    m_texts.Set(static_cast<size_t>(row), static_cast<size_t>(column), text);
     Redraw();
 }
 
 NString NListCtrl::GetItemText(int row, int column) const {
-    if (row < 0 || row >= GetItemCount() || column < 0 || static_cast<size_t>(column) >= m_stride) return NString();
-    return m_cells[static_cast<size_t>(row) * m_stride + static_cast<size_t>(column)];
+    if (row < 0 || row >= GetItemCount() || column < 0) return NString();
+    return m_texts.Get(static_cast<size_t>(row), static_cast<size_t>(column));
 }
 
 void NListCtrl::SetItemSelected(int row, bool selected) {

@@ -10,6 +10,7 @@
 
 #include "base/NString.h"
 #include "modeller/shell/NListCells.h"
+#include "modeller/shell/NListCtrlTexts.h"
 #include "platform/ui/NEditPopup.h"
 #include "platform/ui/NOwnerDrawnView.h"
 #include "platform/ui/NUiPainter.h"
@@ -170,12 +171,8 @@ private:
     std::vector<Column> m_columns;
     // Rows are inserted at the top as often as at the end.
     std::deque<Row> m_rows;
-    // The rows' texts side by side in one store, m_stride of them per row (at least one, and
-    // at least one per column), so that a row's texts cost no allocation of their own.
-    std::deque<NString> m_cells;
-    size_t m_stride = 1;
-    // Every row gets `stride` texts, the text of column `blank` (if any) new and empty.
-    void RestrideCells(size_t stride, int blank);
+    // The rows' texts, at least one per column for each row.
+    NListCtrlTexts m_texts;
     int m_focusedRow = -1;
     NListViewStyle m_style = NListViewStyle::Report;
     const platform::ui::NImageList* m_smallImages = nullptr;

@@ -82,6 +82,27 @@ void FillVariable(const NBRepData& model, NEntityData* entity, NString* texts) {
     }
 }
 
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// CompareStrings over two runs of characters: case-insensitive order first, then case order
+// (lower first) at the first character that differs. Texts mostly share a start and differ
+// there, so that start is passed over byte for byte before any case is folded.
+int CompareSpans(const char* a, size_t na, const char* b, size_t nb) {
+    const size_t shorter = std::min(na, nb);
+    const size_t longer = std::max(na, nb);
+    size_t same = 0;
+    while (same < shorter && a[same] == b[same]) ++same;
+    if (same == longer) return 0;
+    for (size_t i = same; i < longer; ++i) {
+        const signed char ca = static_cast<signed char>(i < na ? UpperAscii(a[i]) : '\0');
+        const signed char cb = static_cast<signed char>(i < nb ? UpperAscii(b[i]) : '\0');
+        if (ca != cb) return ca > cb ? 1 : -1;
+    }
+    const signed char ca = static_cast<signed char>(same < na ? a[same] : '\0');
+    const signed char cb = static_cast<signed char>(same < nb ? b[same] : '\0');
+    return ca < cb ? 1 : -1;
+}
+
 // The objects that wait for their owner's tree item, as chains in one vector: each waiting
 // object names the next one that waits with it, in the order they were met, the last one
 // the first, and an open table gives each owner its last. No allocation per owner or per
@@ -153,14 +174,24 @@ void InsertWithWaiting(NEntityData* object, NTreeItemId parent, NExplorerView& v
 // The entities lie far apart in memory: the one a few places ahead is fetched while the
 // current one is handled. Only its first lines, which hold what the fill reads of every
 // entity (handles, key, flags, name): the rest would crowd the fill's own data out of the
-// cache.
-constexpr size_t kPrefetchAhead = 8;
-constexpr size_t kPrefetchBytes = 192;
+// cache. Half as far ahead, by then with its key at hand, a variable its list row shows has
+// the lines of its owner's name fetched too (its kind lies beside it).
+constexpr size_t kPrefetchAhead = 16;
+constexpr size_t kPrefetchBytes = 200;
+constexpr size_t kLineBytes = 64;
+constexpr int kNodesAhead = 16;
+constexpr int kItemsAhead = 8;
 
-void PrefetchEntity(const NEntityData* entity) {
-    const char* bytes = reinterpret_cast<const char*>(entity);
-    for (size_t offset = 0; offset < kPrefetchBytes && offset < sizeof(NEntityData); offset += 64)
-        __builtin_prefetch(bytes + offset);
+void PrefetchBytes(const void* start, size_t bytes) {
+    const uintptr_t first = reinterpret_cast<uintptr_t>(start) & ~(kLineBytes - 1);
+    const uintptr_t end = reinterpret_cast<uintptr_t>(start) + bytes;
+    for (uintptr_t line = first; line < end; line += kLineBytes) __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+void PrefetchRowData(const NEntityData* entity, const int* shown) {
+    if (entity->GetListIndex() != kVariableList || shown[kVariableList] != entity->GetHandle()) return;
+    if (const NGrafData* variable = AsGraf(entity))
+        PrefetchBytes(&variable->GetOwnerName(), sizeof(NString) + 2 * sizeof(int));
 }
 
 }  // namespace
@@ -208,19 +239,63 @@ std::vector<NEntityData*> GroupMembers(const NBRepData& model, int list, int han
     return members;
 }
 
+NExplorerSiblingTexts::Family& NExplorerSiblingTexts::FamilyOf(NTreeItemId parent) {
+    if ((m_familyCount + 1) * 2 > m_families.size()) {
+        std::vector<Family> old = std::move(m_families);
+        m_families.assign(std::max<size_t>(64, old.size() * 2), Family{});
+        m_familyCount = 0;
+        for (const Family& family : old)
+            if (family.room > 0) {
+                FamilyOf(family.parent) = family;
+                ++m_familyCount;
+            }
+    }
+    const size_t mask = m_families.size() - 1;
+    size_t at = static_cast<size_t>((static_cast<uint64_t>(parent) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (m_families[at].room > 0 && m_families[at].parent != parent) at = (at + 1) & mask;
+    return m_families[at];
+}
+
 int NExplorerSiblingTexts::Insert(NTreeItemId parent, const NString& text) {
-    m_texts.push_back(text);
-    std::vector<const NString*>& children = m_children[parent];
-    const auto at = std::upper_bound(children.begin(), children.end(), text,
-                                     [](const NString& t, const NString* child) { return CompareStrings(*child, t) > 0; });
-    const int position = static_cast<int>(at - children.begin());
-    children.insert(at, &m_texts.back());
-    return position;
+    const size_t length = static_cast<size_t>(std::max(text.GetLength(), 0));
+    const uint32_t number = static_cast<uint32_t>(m_texts.size());
+    m_texts.push_back({m_chars.size(), length});
+    m_chars.insert(m_chars.end(), text.GetText(), text.GetText() + length);
+
+    Family& family = FamilyOf(parent);
+    if (family.room == 0) {
+        family.parent = parent;
+        ++m_familyCount;
+    }
+    if (family.count == family.room) {
+        const uint32_t room = std::max<uint32_t>(4, family.room * 2);
+        const size_t first = m_order.size();
+        m_order.resize(first + room);
+        std::copy_n(m_order.begin() + static_cast<std::ptrdiff_t>(family.first), family.count,
+                    m_order.begin() + static_cast<std::ptrdiff_t>(first));
+        family.first = first;
+        family.room = room;
+    }
+    uint32_t* children = m_order.data() + family.first;
+    const char* chars = m_chars.data();
+    const char* mine = chars + m_texts[number].offset;
+    const uint32_t* at = std::upper_bound(children, children + family.count, number, [&](uint32_t, uint32_t child) {
+        const Text& other = m_texts[child];
+        return CompareSpans(chars + other.offset, other.length, mine, length) > 0;
+    });
+    std::copy_backward(at, static_cast<const uint32_t*>(children + family.count), children + family.count + 1);
+    const size_t position = static_cast<size_t>(at - children);
+    children[position] = number;
+    ++family.count;
+    return static_cast<int>(position);
 }
 
 void NExplorerSiblingTexts::Clear() {
-    m_children.clear();
+    m_chars.clear();
     m_texts.clear();
+    m_order.clear();
+    m_families.clear();
+    m_familyCount = 0;
 }
 
 size_t NExplorerTreeIndex::SlotOf(const NEntityData* object) const {
@@ -282,10 +357,19 @@ void FillExplorerFromNewEntities(NBRepData& model, NExplorerView& view, NExplore
     bool lastKnown = false;
     std::vector<NEntityData*> entities;
     entities.reserve(count);
-    for (NEntityData** slot = fresh.MoveFirst(); slot; slot = fresh.MoveNext())
-        if (*slot) entities.push_back(*slot);
+    // Through the list's table of nodes rather than along its links: the nodes' places lie
+    // side by side there, so that the nodes and then their items are fetched ahead instead of
+    // each waiting for the one before.
+    const int listed = fresh.GetCount();
+    for (int at = 0; at < listed; ++at) {
+        if (at + kNodesAhead < listed) __builtin_prefetch(fresh.GetNodeAt(at + kNodesAhead));
+        if (at + kItemsAhead < listed) __builtin_prefetch(fresh.GetNodeAt(at + kItemsAhead)->GetItem());
+        NEntityData** slot = fresh.GetNodeAt(at)->GetItem();
+        if (slot && *slot) entities.push_back(*slot);
+    }
     for (size_t at = 0; at < entities.size(); ++at) {
-        if (at + kPrefetchAhead < entities.size()) PrefetchEntity(entities[at + kPrefetchAhead]);
+        if (at + kPrefetchAhead < entities.size()) PrefetchBytes(entities[at + kPrefetchAhead], kPrefetchBytes);
+        if (at + kPrefetchAhead / 2 < entities.size()) PrefetchRowData(entities[at + kPrefetchAhead / 2], shown);
         NEntityData* entity = entities[at];
         const int list = entity->GetListIndex();
         const int handle = entity->GetHandle();

@@ -6,8 +6,7 @@
 #include "base/NString.h"
 #include "modeller/shell/NTreeBranches.h"
 
-#include <deque>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 class NBRepData;
@@ -81,6 +80,9 @@ private:
 
 // The texts of the children of each tree item in their order, so that a child goes into its
 // sorted place by a binary search rather than by reading every sibling back from the tree.
+// Flat: the texts' characters side by side in one buffer, each item's children a run of
+// text numbers in one vector (moved to its end, twice as long, when it fills up), and an open
+// table of the items; a child costs no allocation of its own.
 class NExplorerSiblingTexts {
 public:
     // Records a new child of the parent and gives its place: after every child whose text
@@ -89,8 +91,24 @@ public:
     void Clear();
 
 private:
-    std::deque<NString> m_texts;  // stays where it is while children are added
-    std::unordered_map<NTreeItemId, std::vector<const NString*>> m_children;
+    struct Text {
+        size_t offset;
+        size_t length;
+    };
+    // An item's children: the run of `room` places from `first` in m_order, `count` used.
+    struct Family {
+        NTreeItemId parent = kNoTreeItem;
+        size_t first = 0;
+        uint32_t count = 0;
+        uint32_t room = 0;  // 0: a free slot of the table
+    };
+    Family& FamilyOf(NTreeItemId parent);
+
+    std::vector<char> m_chars;
+    std::vector<Text> m_texts;
+    std::vector<uint32_t> m_order;
+    std::vector<Family> m_families;  // a power of two of them, at most half full
+    size_t m_familyCount = 0;
 };
 
 // Offers every entity of the model's new-entity list once: as a row of the list that shows

@@ -99,6 +99,40 @@ TEST(NGrafDataTest, ControllersAreNamedByKindUnderHandle9) {
     EXPECT_TRUE(sky.GetSubSubClass().IsEqualText("d_vtsk"));
 }
 
+TEST(NGrafDataTest, TheKindFollowsEveryDescriptorChange) {
+    // The kind is kept beside the descriptor: after each change it is the one the
+    // descriptor's text carries.
+    NCodedString other;
+    other.SetModeR();
+    other.SetNumberA(9);
+    other.SetNumberB(315);
+    NGrafData source;
+    source.SetUpKind(770, NString("d_vepw"));
+    struct Step {
+        const char* what;
+        void (*change)(NGrafData&, const NCodedString&, const NGrafData&);
+    };
+    const Step steps[] = {
+        {"new", [](NGrafData&, const NCodedString&, const NGrafData&) {}},
+        {"set up", [](NGrafData& v, const NCodedString&, const NGrafData&) { v.SetUpKind(700, NString("x")); }},
+        {"defined", [](NGrafData& v, const NCodedString&, const NGrafData&) { v.DefineFromKind(310); }},
+        {"controller", [](NGrafData& v, const NCodedString&, const NGrafData&) { v.SetHandle(NGrafData::kControllerHandle); }},
+        {"assigned", [](NGrafData& v, const NCodedString& d, const NGrafData&) { v.AssignCodedString(d); }},
+        {"code text", [](NGrafData& v, const NCodedString&, const NGrafData& s) { v.SetCodeText(s.GetCodedString().GetCodeText()); }},
+        {"multiplier", [](NGrafData& v, const NCodedString&, const NGrafData&) { v.AdjustCodedString(NString("2.5")); }},
+        {"values", [](NGrafData& v, const NCodedString&, const NGrafData&) { v.DefineCodedValues(4); }},
+        {"real", [](NGrafData& v, const NCodedString&, const NGrafData&) { v.ConvertToReal(NString("R")); }},
+        {"function", [](NGrafData& v, const NCodedString&, const NGrafData&) { v.SetFunction(NString("SSSNo_File"), -1); }},
+        {"definition", [](NGrafData& v, const NCodedString&, const NGrafData& s) { v.AssignDefinition(s); }},
+    };
+    NGrafData v;
+    for (const Step& step : steps) {
+        step.change(v, other, source);
+        EXPECT_EQ(v.GetCodedKind(), v.GetCodedString().GetIntAt(4, 3)) << step.what;
+    }
+    EXPECT_EQ(v.GetCodedKind(), 770);
+}
+
 TEST(NGrafDataTest, HandleBelow60KeepsFlag1) {
     NGrafData v;
     v.SetHandle(9);

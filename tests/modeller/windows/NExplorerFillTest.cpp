@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -205,6 +207,26 @@ TEST(ExplorerSiblingTexts, ChildrenTakeTheirSortedPlaceAfterEqualTexts) {
         EXPECT_EQ(siblings.Insert(step.parent, NString(step.text)), step.position) << step.parent << " " << step.text;
     siblings.Clear();
     EXPECT_EQ(siblings.Insert(7, NString("zone")), 0);
+}
+
+TEST(ExplorerSiblingTexts, ManyFamiliesAgreeWithCompareStrings) {
+    // Enough parents to grow the table and enough children to move their runs: every place
+    // is the one a search with CompareStrings gives over the same children.
+    const char* const names[] = {"Room_1", "Room_10", "room_1", "ROOM_1", "Room_", "", "Room_1a", "Room_1A",
+                                 "\xC9tage", "etage", "Etage", "Room_2", "Room_10", "b\xE9ton", "beton"};
+    NExplorerSiblingTexts siblings;
+    std::map<NTreeItemId, std::vector<NString>> reference;
+    for (int round = 0; round < 40; ++round)
+        for (NTreeItemId parent = 1; parent <= 90; parent += 1 + static_cast<NTreeItemId>(round % 3)) {
+            const NString text(names[(parent * 7 + static_cast<NTreeItemId>(round)) % std::size(names)]);
+            std::vector<NString>& children = reference[parent * 4096];
+            const auto at = std::upper_bound(children.begin(), children.end(), text, [](const NString& t, const NString& c) {
+                return CompareStrings(c, t) > 0;
+            });
+            const int expected = static_cast<int>(at - children.begin());
+            children.insert(at, text);
+            ASSERT_EQ(siblings.Insert(parent * 4096, text), expected) << parent << " " << text.GetText();
+        }
 }
 
 TEST(ExplorerTreeIndex, ObjectsKeepTheirItemsAsTheIndexGrows) {
