@@ -41,6 +41,9 @@ constexpr int kObjectCellMirrored = 13;
 constexpr int kObjectCellLast = 33;
 
 void RemoveUnlinkedMarked(NBRepData& model, int list) {
+    bool marked = false;
+    WalkRing(model.GetRing(list), [&marked](NEntityData* entity) { marked = marked || entity->IsMarked(); });
+    if (!marked) return;
     // An entity still linked from an element end, an object or a mirror stays:
     // removing it would leave that link pointing at freed memory.
     std::unordered_set<const NEntityData*> linked;
@@ -67,29 +70,29 @@ void RemoveUnlinkedMarked(NBRepData& model, int list) {
     model.RemoveMarkedOfList(list);
 }
 
-// The object flags of this version, on the entities and their rows.
-void FixObjectFlags(NBRepData& model, int version) {
-    const int defaultHandle = NBRepData::GetDefaultHandle();
-    for (NOTypData* object : RingMembers<NOTypData>(model.GetRing(kListObjects))) {
-        bool changed = false;
-        if (version < kDvxCurrentVersion && object->IsVEX()) {
-            object->SetFlag8(false);
+// The object flags of this version, on the entity; true when they changed. rehandled
+// tells whether the handle changed too.
+bool ApplyVersionFlags(NOTypData* object, int version, int defaultHandle, bool& rehandled) {
+    bool changed = false;
+    rehandled = false;
+    if (version < kDvxCurrentVersion && object->IsVEX()) {
+        object->SetFlag8(false);
+        changed = true;
+    }
+    if (version <= kDvxCurrentVersion) {
+        if (object->IsZON() || object->IsClassVL()) {
+            object->SetFlag5(true);
+            object->SetFlag4(true);
             changed = true;
         }
-        if (version <= kDvxCurrentVersion) {
-            if (object->IsZON() || object->IsClassVL()) {
-                object->SetFlag5(true);
-                object->SetFlag4(true);
-                changed = true;
-            }
-            if (object->IsVIN() && !object->HasMirror() && object->GetHandle() > defaultHandle) {
-                object->SetHandle(defaultHandle);
-                object->SetFlag4(false);
-                changed = true;
-            }
+        if (object->IsVIN() && !object->HasMirror() && object->GetHandle() > defaultHandle) {
+            object->SetHandle(defaultHandle);
+            object->SetFlag4(false);
+            rehandled = true;
+            changed = true;
         }
-        if (changed) model.UpdateDataRows(object, kUpdateEntity);
     }
+    return changed;
 }
 
 NString ReadErrorText() {
@@ -886,7 +889,10 @@ void NDvxReader::TurnVolumesIntoVentilators() {
 }
 
 void NDvxReader::FixVersionFlags(int version) {
-    FixObjectFlags(m_model, version);
+    const int defaultHandle = NBRepData::GetDefaultHandle();
+    bool rehandled = false;
+    for (NOTypData* object : Objects())
+        if (ApplyVersionFlags(object, version, defaultHandle, rehandled)) m_model.UpdateDataRows(object, kUpdateEntity);
 }
 
 void NDvxReader::RemoveMarkedEntities(int list) {
@@ -925,30 +931,15 @@ void NBRepData::NormaliseAsRead() {
         for (int i = 0; i < ring.GetSize(); ++i) ring.GetAt(i)->SetName(kUnused);
         // Flag 2 of the outside changes in the entity only; its row follows when rewritten.
         ClearFlag2ForOutside(object);
-        // The flags of the current version, as FixObjectFlags gives them.
-        bool rewritten = false;
-        if (object->IsZON() || object->IsClassVL()) {
-            object->SetFlag5(true);
-            object->SetFlag4(true);
-            rewritten = true;
-        }
-        const bool rehandled = object->IsVIN() && !object->HasMirror() && object->GetHandle() > defaultHandle;
-        if (rehandled) {
-            object->SetHandle(defaultHandle);
-            object->SetFlag4(false);
-            rewritten = true;
-        }
-        if (!rewritten) continue;
+        // The flags of the current version; a reader rewrites the row of each object they change.
+        bool rehandled = false;
+        if (!ApplyVersionFlags(object, kDvxCurrentVersion, defaultHandle, rehandled)) continue;
         const int row = m_table.FindRowByNumber(object->GetNumber(), object->GetRow());
         if (row < 0) continue;
         m_table.SetCell(row, kDvxCellFlags, object->GetFlagText());
         if (rehandled) m_table.SetCell(row, kDvxCellHandle, NString(defaultHandle));
     }
     MarkUnusedFunctionVariables();
-    for (const int list : {kListVariables, kListMaterials, kListObjects}) {
-        bool marked = false;
-        WalkRing(GetRing(list), [&marked](NEntityData* entity) { marked = marked || entity->IsMarked(); });
-        if (marked) RemoveUnlinkedMarked(*this, list);
-    }
+    for (const int list : {kListVariables, kListMaterials, kListObjects}) RemoveUnlinkedMarked(*this, list);
     ResetFlag2UnderHandle72();
 }
