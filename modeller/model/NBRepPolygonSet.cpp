@@ -228,10 +228,11 @@ void WalkChildRings(NEntityData* const* heads, size_t count, std::vector<NEntity
             NEntityData* next = nullptr;
             if (std::find(ring.begin(), ring.end(), entity) == ring.end()) {
                 ring.push_back(entity);
-                Prefetch(entity);
                 Prefetch(&entity->GetKey());
                 next = entity->GetNext();
                 if (next == heads[k]) next = nullptr;
+                // Fetched while the other rings take their step.
+                if (next) Prefetch(next);
             }
             at[k] = next;
             if (!next) --walking;

@@ -16,10 +16,6 @@ void SetModelTraceFile(std::FILE* file) {
     g_traceFile = file;
 }
 
-std::FILE* GetModelTraceFile() {
-    return g_traceFile ? g_traceFile : stdout;
-}
-
 void ModelTrace(const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -8,7 +8,6 @@
 // The file the prints write to; null goes back to standard output. The caller
 // keeps the file open while it is set.
 void SetModelTraceFile(std::FILE* file);
-std::FILE* GetModelTraceFile();
 
 // printf into the trace log; the texts go out as their bytes.
 void ModelTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));

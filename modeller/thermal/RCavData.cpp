@@ -204,16 +204,22 @@ void RCavData::ComputeComfort(float air, float radiant) {
     const float moisture = GetCavityValue(kMoisture);
     double pmv[kOccupantProfiles];
     double ppd[kOccupantProfiles];
+    // The clothings of this time, read at the first profile that needs them.
+    float clothing[2];
+    bool clothingRead = false;
     for (int k = 0; k < kOccupantProfiles; ++k) {
         pmv[k] = 0.0;
         if (!IsEmptySeries(m_occupants[k])) {
+            if (!clothingRead) {
+                for (int table = 0; table < 2; ++table)
+                    clothing[table] = MonthlyMeanValue(EngineTime, ComfortTableValues(table));
+                clothingRead = true;
+            }
             const float metabolism = m_occupants[k]->GetValueAt(EngineTime);
             double sum = 0.0;
-            for (int table = 0; table < 2; ++table) {
-                const float clothing = MonthlyMeanValue(EngineTime, ComfortTableValues(table));
-                sum += NLaw::GetPMV(&metabolism, &air, &kComfortAirSpeed, &radiant, &moisture, &clothing,
+            for (int table = 0; table < 2; ++table)
+                sum += NLaw::GetPMV(&metabolism, &air, &kComfortAirSpeed, &radiant, &moisture, &clothing[table],
                                     &kAtmosphere);
-            }
             pmv[k] = 0.5 * sum;
         }
         ppd[k] = PercentageDissatisfied(pmv[k]);

@@ -71,10 +71,6 @@ const std::vector<NBuildingMenuRow>& GetBuildingMenuRows() {
     return rows;
 }
 
-const char* const* GetBuildingPopupKeys() {
-    return kPopupKeys;
-}
-
 void DefineBuildingMenu(NMenuManager& manager) {
     NString keys[NMenuManager::kPopupKeyCount];
     for (int i = 0; i < NMenuManager::kPopupKeyCount; ++i) keys[i] = NString(kPopupKeys[i]);

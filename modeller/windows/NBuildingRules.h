@@ -47,9 +47,8 @@ struct NBuildingMenuRow {
     int value;
 };
 const std::vector<NBuildingMenuRow>& GetBuildingMenuRows();
-// "MEN_APP_BUIL", "MEN_APP_VIEW", "MEN_APP_HELP", "MEN_APP_LANG", then empty keys.
-const char* const* GetBuildingPopupKeys();
-// Declares the popups and the rows at usage level 1.
+// Declares the popups ("MEN_APP_BUIL", "MEN_APP_VIEW", "MEN_APP_HELP", "MEN_APP_LANG",
+// then empty keys) and the rows at usage level 1.
 void DefineBuildingMenu(NMenuManager& manager);
 
 bool IsUnnamedBuilding(const NFileName& file);

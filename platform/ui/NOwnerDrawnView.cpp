@@ -74,14 +74,19 @@ void NOwnerDrawnView::ScrollTo(int x, int y) {
     update();
 }
 
-void NOwnerDrawnView::UpdateScrollBars() {
+bool NOwnerDrawnView::PlaceScrollBars() {
+    const NScrollBars resolved = ResolveScrollBars(width(), height(), verticalBar_->sizeHint().width(),
+                                                   horizontalBar_->sizeHint().height(),
+                                                   [this](int w, int h) { return ScrollExtent(w, h); });
+    // A row added to a long list mostly leaves the bars as they are.
+    if (resolved == bars_ && width() == placedWidth_ && height() == placedHeight_) return false;
     const int oldX = ScrollX();
     const int oldY = ScrollY();
     const int oldWidth = bars_.clientWidth;
     const int oldHeight = bars_.clientHeight;
-    bars_ = ResolveScrollBars(width(), height(), verticalBar_->sizeHint().width(),
-                              horizontalBar_->sizeHint().height(),
-                              [this](int w, int h) { return ScrollExtent(w, h); });
+    bars_ = resolved;
+    placedWidth_ = width();
+    placedHeight_ = height();
     updatingBars_ = true;
     const auto place = [](QScrollBar* bar, bool shown, const NScrollAxis& axis, const QRect& where) {
         bar->setRange(0, shown ? axis.Maximum() : 0);
@@ -98,8 +103,13 @@ void NOwnerDrawnView::UpdateScrollBars() {
     // A range that shrank moves the contents back inside it.
     if (ScrollX() != oldX || ScrollY() != oldY) OnScroll();
     // A bar that came or went changed the client.
-    if (bars_.clientWidth != oldWidth || bars_.clientHeight != oldHeight)
-        OnSize(ClientWidth(), ClientHeight());
+    if (bars_.clientWidth == oldWidth && bars_.clientHeight == oldHeight) return false;
+    OnSize(ClientWidth(), ClientHeight());
+    return true;
+}
+
+void NOwnerDrawnView::UpdateScrollBars() {
+    PlaceScrollBars();
 }
 
 void NOwnerDrawnView::paintEvent(QPaintEvent*) {
@@ -118,8 +128,8 @@ void NOwnerDrawnView::paintEvent(QPaintEvent*) {
 }
 
 void NOwnerDrawnView::resizeEvent(QResizeEvent*) {
-    UpdateScrollBars();
-    OnSize(ClientWidth(), ClientHeight());
+    // OnSize once, whether or not placing the bars already called it.
+    if (!PlaceScrollBars()) OnSize(ClientWidth(), ClientHeight());
 }
 
 void NOwnerDrawnView::wheelEvent(QWheelEvent* e) {

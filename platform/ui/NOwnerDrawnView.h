@@ -70,11 +70,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Sets the bars for the contents' extent; true when the client changed and OnSize ran.
+    bool PlaceScrollBars();
+
     NWindowHandle handle_;
     QPointer<QWidget> lastFocus_;
     QScrollBar* horizontalBar_ = nullptr;
     QScrollBar* verticalBar_ = nullptr;
     NScrollBars bars_;
+    // The widget size the bars were last placed for; none before the first placing.
+    int placedWidth_ = -1;
+    int placedHeight_ = -1;
     bool updatingBars_ = false;
     // Wheel turns not yet a whole line, in eighths of a degree times lines a notch.
     int wheelTurned_ = 0;

@@ -16,6 +16,9 @@ struct NScrollAxis {
 
     int Maximum() const { return content > page ? content - page : 0; }
     int Clamp(int position) const;
+    bool operator==(const NScrollAxis& other) const {
+        return content == other.content && page == other.page && line == other.line;
+    }
 };
 
 enum class NScrollKey { LineBack, LineForward, PageBack, PageForward, Start, End };
@@ -50,6 +53,10 @@ struct NScrollBars {
     int clientHeight = 0;
     NScrollAxis x;
     NScrollAxis y;
+    bool operator==(const NScrollBars& o) const {
+        return sideways == o.sideways && horizontal == o.horizontal && vertical == o.vertical &&
+               clientWidth == o.clientWidth && clientHeight == o.clientHeight && x == o.x && y == o.y;
+    }
 };
 
 // A bar takes room from the client, which may make the other bar needed too (cells that

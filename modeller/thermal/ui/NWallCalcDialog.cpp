@@ -170,11 +170,10 @@ constexpr NMaterialRow kDefaultMaterials[] = {
 };
 constexpr const char* kDefaultThicknesses[] = {"200", "50", "10"};
 
-// The fields' yellow, under the text of the combo boxes' fields; the tool's brushes in
-// order: the fields' yellow, grey and the lists' light yellow.
-constexpr platform::ui::NColourRef kFieldColour = platform::ui::MakeColourRef(255, 255, 0);
-constexpr platform::ui::NColourRef kBrushColours[3] = {
-    kFieldColour, platform::ui::MakeColourRef(168, 168, 168), platform::ui::MakeColourRef(240, 240, 100)};
+// The tool's brushes in order: the fields' yellow, grey and the lists' light yellow.
+constexpr platform::ui::NColourRef kBrushColours[3] = {platform::ui::MakeColourRef(255, 255, 0),
+                                                       platform::ui::MakeColourRef(168, 168, 168),
+                                                       platform::ui::MakeColourRef(240, 240, 100)};
 constexpr int kFieldBrush = 0;
 constexpr int kListBrush = 2;
 constexpr int kColouredCombos[] = {NWallCalcDialog::kLayerMaterials[0], NWallCalcDialog::kLayerMaterials[1],
@@ -285,15 +284,14 @@ void NWallCalcDialog::ApplyColours() {
     body.setColor(QPalette::Window, ToQColor(GetSharedBrush(NSharedBrush::Dialog).colour));
     setPalette(body);
     setAutoFillBackground(true);
-    const QColor field = ToQColor(kFieldColour);
-    const QColor fill = ToQColor(m_brushes[kFieldBrush].colour);
+    const QColor field = ToQColor(m_brushes[kFieldBrush].colour);
     const QColor list = ToQColor(m_brushes[kListBrush].colour);
     for (int id : kColouredCombos) {
         auto* box = qobject_cast<QComboBox*>(Control(id));
         if (!box) continue;
         // A closed box shows its field on the button face, an editable one on the base.
         QPalette p = box->palette();
-        p.setColor(QPalette::Button, fill);
+        p.setColor(QPalette::Button, field);
         p.setColor(QPalette::Base, field);
         p.setColor(QPalette::ButtonText, Qt::black);
         p.setColor(QPalette::Text, Qt::black);
@@ -528,8 +526,7 @@ bool NWallCalcDialog::InitialiseCalculation() {
     std::array<NWallLayer, 3> layers;
     for (int i = 0; i < 3; ++i) {
         layers[static_cast<size_t>(i)].material = LayerMaterial(i);
-        layers[static_cast<size_t>(i)].thickness =
-            static_cast<float>(NString(ControlText(kLayerThicknesses[i]).c_str()).ToReal());
+        layers[static_cast<size_t>(i)].thickness = static_cast<float>(LayerThickness(i));
     }
     const bool linear = m_profileChoice->currentIndex() <= 0;
     const int result = m_calculation.Initialise(layers, linear);
@@ -650,7 +647,7 @@ void NWallCalcDialog::RebuildWall() {
     for (int i = 0; i < 3; ++i) {
         const CMaterial* material = LayerMaterial(i);
         NDrawnLayer& layer = layers[static_cast<size_t>(i)];
-        layer.thickness = static_cast<float>(NString(ControlText(kLayerThicknesses[i]).c_str()).ToReal());
+        layer.thickness = static_cast<float>(LayerThickness(i));
         layer.name = material ? material->GetName() : NString();
         layer.colour = material ? material->GetColour() : 0xFFFFFF;
     }
@@ -663,6 +660,10 @@ void NWallCalcDialog::RebuildWall() {
 const CMaterial* NWallCalcDialog::LayerMaterial(int layer) const {
     const int index = m_materialBoxes[static_cast<size_t>(layer)]->currentIndex();
     return index >= 0 && index < m_materials.GetCount() ? m_materials.GetAt(index) : nullptr;
+}
+
+double NWallCalcDialog::LayerThickness(int layer) const {
+    return NString(ControlText(kLayerThicknesses[layer]).c_str()).ToReal();
 }
 
 NString NWallCalcDialog::GetLayerDescription() const {
@@ -688,7 +689,7 @@ void NWallCalcDialog::ClickWall(int x, int y) {
         if (!shape || shape == m_wallMark || !shape->HitTest(world)) continue;
         const CMaterial* material = LayerMaterial(layer);
         if (!material) return;
-        const double e = NString(ControlText(kLayerThicknesses[layer]).c_str()).ToReal() / 1000;
+        const double e = LayerThickness(layer) / 1000;
         const bool table = IsTableLaw(material->GetConductivityText());
         const float lambda = NWallCalculation::LayerConductivity(*material);
         std::string text = material->GetName().GetText();

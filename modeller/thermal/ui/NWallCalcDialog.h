@@ -116,6 +116,8 @@ private:
     void RebuildWall();
     // The material chosen for the layer (0 to 2), null when none is.
     const CMaterial* LayerMaterial(int layer) const;
+    // The thickness typed for the layer (0 to 2), in millimetres.
+    double LayerThickness(int layer) const;
     void ClickWall(int x, int y);
     void DrawProfile(platform::ui::NPainter& painter);
     void OpenChart();
