@@ -2,12 +2,14 @@
 
 #include "model/NEntityData.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/NBRepData.h"
 #include "model/NEntityCast.h"
 #include "model/NDvxFile.h"
 #include "model/NEnetData.h"
+#include "model/NEntityPool.h"
 
 int g_NEntityDataCount = 0;
 int g_NEntityTextDataCount = 0;
@@ -61,9 +63,15 @@ const TypeName kTypeNames[] = {
 // ---- NEntityData ------------------------------------------------------------------
 
 NEntityData::NEntityData()
-    : m_prev(this), m_next(this), m_key("UUNUND"), m_flags("XXXXXXXxX"), m_subSubClass("zzzz") {
+    : m_prev(this), m_next(this), m_subSubClass("zzzz"), m_key("UUNUND"), m_flags("XXXXXXXxX") {
+    NoteKey();
+    NoteFlags();
     ++g_NEntityDataCount;
 }
+
+void* NEntityData::operator new(size_t bytes) { return NEntityPool::Allocate(bytes); }
+
+void NEntityData::operator delete(void* place, size_t bytes) noexcept { NEntityPool::Free(place, bytes); }
 
 NEntityData::~NEntityData() {
     --g_NEntityDataCount;
@@ -102,6 +110,8 @@ void NEntityData::CopyFrom(const NEntityData& source) {
     m_subSubClass = source.m_subSubClass;
     m_key = source.m_key;
     m_flags = source.m_flags;
+    m_listIndex = source.m_listIndex;
+    m_flagBits = source.m_flagBits;
     m_handle = source.m_handle;
     m_ownerHandle = source.m_ownerHandle;
     SetMarked(false);
@@ -124,6 +134,7 @@ void NEntityData::SetFlagText(const NString& text) {
         else if (c == '1')
             SetFlag(i, true);
     }
+    NoteFlags();
 }
 
 void NEntityData::SetFlag(int position, bool on) {
@@ -133,16 +144,24 @@ void NEntityData::SetFlag(int position, bool on) {
     flags.AppendChar(on ? 'X' : 'x');
     flags.AppendText(m_flags.GetText() + position);
     m_flags = flags;
+    NoteFlags();
 }
 
-bool NEntityData::GetFlag(int position) const {
+bool NEntityData::GetLaterFlag(int position) const {
     if (position < 1 || position > m_flags.GetLength()) return false;
     return m_flags.GetText()[position - 1] == 'X';
 }
 
-int NEntityData::GetListIndex() const {
-    if (m_key.GetLength() < 1) return -1;
-    return GetFamilyOfKeyLetter(m_key.GetText()[0]);
+void NEntityData::NoteKey() {
+    m_listIndex = static_cast<signed char>(m_key.GetLength() < 1 ? -1 : GetFamilyOfKeyLetter(m_key.GetText()[0]));
+}
+
+void NEntityData::NoteFlags() {
+    const int kept = std::min(m_flags.GetLength(), kKeptFlags);
+    uint16_t bits = 0;
+    for (int i = 0; i < kept; ++i)
+        if (m_flags.GetText()[i] == 'X') bits = static_cast<uint16_t>(bits | (1u << i));
+    m_flagBits = bits;
 }
 
 NString NEntityData::GetClassCode() const {

@@ -27,6 +27,9 @@ public:
 
     NEntityData();
     virtual ~NEntityData();
+    // Every entity, of any kind, lives in the entity pool (NEntityPool).
+    static void* operator new(size_t bytes);
+    static void operator delete(void* place, size_t bytes) noexcept;
     // Entities live in rings through their own links: a copy would share them.
     NEntityData(const NEntityData&) = delete;
     NEntityData& operator=(const NEntityData&) = delete;
@@ -50,7 +53,10 @@ public:
     const NString& GetFlagText() const { return m_flags; }
     // Positions outside 1..9 are ignored (set) or read as false (get).
     void SetFlag(int position, bool on);
-    bool GetFlag(int position) const;
+    bool GetFlag(int position) const {
+        if (position >= 1 && position <= kKeptFlags) return ((m_flagBits >> (position - 1)) & 1u) != 0;
+        return GetLaterFlag(position);
+    }
     void SetFlag4(bool on) { SetFlag(4, on); }
     void SetFlag5(bool on) { SetFlag(5, on); }
     void SetFlag8(bool on) { SetFlag(8, on); }
@@ -64,6 +70,7 @@ public:
     const NString& GetKey() const { return m_key; }
     void SetKey(const NString& key) {
         m_key = key;
+        NoteKey();
         NoteFilingChange();
     }
     int GetHandle() const { return m_handle; }
@@ -83,7 +90,7 @@ public:
     void SetNext(NEntityData* entity) { m_next = entity; }
 
     // Model ring of the family letter: M 0, O 1, E 2, G 3, P 4, V 5, otherwise -1.
-    int GetListIndex() const;
+    int GetListIndex() const { return m_listIndex; }
     NString GetClassCode() const;
     NString GetTypeCode() const;
     // Exact comparisons with the key's parts, without building texts.
@@ -148,6 +155,12 @@ protected:
     }
 
 private:
+    // The first flags are kept as bits beside the handles, and the key's ring as a number:
+    // walks that test them do not read the texts.
+    static constexpr int kKeptFlags = 16;
+    void NoteKey();
+    void NoteFlags();
+    bool GetLaterFlag(int position) const;
     // Handle, owner handle and key file an object in its model's object index.
     void NoteFilingChange();
 
@@ -162,11 +175,14 @@ private:
     unsigned char m_state = 0;
     // Set while the model gathers its entities to delete them (each once).
     bool m_gathered = false;
+    signed char m_listIndex = -1;
+    uint16_t m_flagBits = 0;  // bit i: position i + 1 of the flag text is 'X'
     NBRepData* m_model = nullptr;
-    NString m_key;
-    NString m_flags;
+    // The name and the sub-sub-class, which lists and trees show, share those lines too.
     NString m_name;
     NString m_subSubClass;
+    NString m_key;
+    NString m_flags;
 
     // The model whose index by number holds the entity: deleting an entity takes
     // it out of that index, so no look-up can reach a deleted entity.

@@ -3,6 +3,7 @@
 #include "platform/NPlatform.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -122,6 +123,24 @@ void UseMergingAllocator() {
 #ifdef M_MXFAST
     mallopt(M_MXFAST, 0);
 #endif
+}
+
+void* ReserveLargePageBlock() {
+    // Twice the size, so that an aligned block lies inside; the rest is given back.
+    const size_t mapped = 2 * kLargePageBytes;
+    void* area = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED) return nullptr;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(area);
+    const uintptr_t aligned = (start + kLargePageBytes - 1) & ~(uintptr_t{kLargePageBytes} - 1);
+    if (aligned > start) munmap(area, aligned - start);
+    const uintptr_t end = start + mapped;
+    if (end > aligned + kLargePageBytes) munmap(reinterpret_cast<void*>(aligned + kLargePageBytes), end - aligned - kLargePageBytes);
+    void* block = reinterpret_cast<void*>(aligned);
+#ifdef MADV_HUGEPAGE
+    // Only a request: where the system keeps large pages off, the block has small ones.
+    madvise(block, kLargePageBytes, MADV_HUGEPAGE);
+#endif
+    return block;
 }
 
 }  // namespace platform

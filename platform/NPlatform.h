@@ -3,6 +3,7 @@
 // Nothing above this folder touches the operating system directly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,5 +42,11 @@ bool FileExists(const std::string& path);
 // once instead of waiting in fast lists for one sweep over all of them at the
 // next large request. Call first thing in main.
 void UseMergingAllocator();
+
+// Room for many small objects at once: a block of kLargePageBytes aligned to its size,
+// which the system is asked to back with one large page, so that a walk over the objects
+// needs few address translations. Never given back; nullptr when no memory is left.
+constexpr size_t kLargePageBytes = size_t{2} << 20;
+void* ReserveLargePageBlock();
 
 }  // namespace platform

@@ -150,34 +150,14 @@ private:
     NExplorerTreeIndex m_last;
 };
 
-// Inserts the object and then, depth first, every object that waited for it, each chain in
-// the order its objects were met.
-void InsertWithWaiting(NEntityData* object, NTreeItemId parent, NExplorerView& view, NExplorerTreeIndex& index,
-                       WaitingObjects& waiting, std::vector<std::pair<NEntityData*, NTreeItemId>>& stack) {
-    stack.clear();
-    stack.push_back({object, parent});
-    while (!stack.empty()) {
-        auto [next, under] = stack.back();
-        stack.pop_back();
-        const NTreeItemId item = view.InsertTreeItem(under, next);
-        index.Set(next, item);
-        const size_t first = waiting.Take(next);
-        if (first == WaitingObjects::kNone) continue;
-        // Pushed last to first, so that the first waiting object is inserted first.
-        const size_t mark = stack.size();
-        for (size_t at = first; at != WaitingObjects::kNone; at = waiting.Next(at))
-            stack.push_back({waiting.Object(at), item});
-        std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(mark), stack.end());
-    }
-}
-
 // The entities lie far apart in memory: the one a few places ahead is fetched while the
-// current one is handled. Only its first lines, which hold what the fill reads of every
-// entity (handles, key, flags, name): the rest would crowd the fill's own data out of the
-// cache. Half as far ahead, by then with its key at hand, a variable its list row shows has
-// the lines of its owner's name fetched too (its kind lies beside it).
+// current one is handled. Only its first lines, which hold what the fill and the window read
+// of every entity (handle, ring, flags, name, sub-sub-class for the icon): the rest would
+// crowd the fill's own data out of the cache. Half as far ahead, by then with its ring at
+// hand, a variable its list row shows has the lines of its owner's name fetched too (its
+// kind lies beside it), and every entity its slot in the tree index.
 constexpr size_t kPrefetchAhead = 16;
-constexpr size_t kPrefetchBytes = 200;
+constexpr size_t kPrefetchBytes = 152;
 constexpr size_t kLineBytes = 64;
 constexpr int kNodesAhead = 16;
 constexpr int kItemsAhead = 8;
@@ -192,6 +172,45 @@ void PrefetchRowData(const NEntityData* entity, const int* shown) {
     if (entity->GetListIndex() != kVariableList || shown[kVariableList] != entity->GetHandle()) return;
     if (const NGrafData* variable = AsGraf(entity))
         PrefetchBytes(&variable->GetOwnerName(), sizeof(NString) + 2 * sizeof(int));
+}
+
+// The order of one insertion: each object with the place of its parent in the order
+// (kNone: the first object, under the given parent), and the item it got.
+struct Insertion {
+    NEntityData* object;
+    size_t parentAt;
+    NTreeItemId item;
+};
+
+// Inserts the object and then, depth first, every object that waited for it, each chain in
+// the order its objects were met. The order is taken first, from the waiting chains alone,
+// so that the objects, far apart in memory, are fetched ahead of their insertion.
+void InsertWithWaiting(NEntityData* object, NTreeItemId parent, NExplorerView& view, NExplorerTreeIndex& index,
+                       WaitingObjects& waiting, std::vector<std::pair<NEntityData*, size_t>>& stack,
+                       std::vector<Insertion>& order) {
+    stack.clear();
+    order.clear();
+    stack.push_back({object, WaitingObjects::kNone});
+    while (!stack.empty()) {
+        const auto [next, parentAt] = stack.back();
+        stack.pop_back();
+        const size_t at = order.size();
+        order.push_back({next, parentAt, kNoTreeItem});
+        const size_t first = waiting.Take(next);
+        if (first == WaitingObjects::kNone) continue;
+        // Pushed last to first, so that the first waiting object is inserted first.
+        const size_t mark = stack.size();
+        for (size_t w = first; w != WaitingObjects::kNone; w = waiting.Next(w)) stack.push_back({waiting.Object(w), at});
+        std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(mark), stack.end());
+    }
+    for (size_t at = 0; at < order.size(); ++at) {
+        if (at + kPrefetchAhead < order.size()) PrefetchBytes(order[at + kPrefetchAhead].object, kPrefetchBytes);
+        if (at + kPrefetchAhead / 2 < order.size()) index.Prefetch(order[at + kPrefetchAhead / 2].object);
+        Insertion& insertion = order[at];
+        const NTreeItemId under = insertion.parentAt == WaitingObjects::kNone ? parent : order[insertion.parentAt].item;
+        insertion.item = view.InsertTreeItem(under, insertion.object);
+        index.Set(insertion.object, insertion.item);
+    }
 }
 
 }  // namespace
@@ -300,8 +319,7 @@ void NExplorerSiblingTexts::Clear() {
 
 size_t NExplorerTreeIndex::SlotOf(const NEntityData* object) const {
     const size_t mask = m_slots.size() - 1;
-    // Objects lie at least 16 bytes apart: their low bits say nothing.
-    size_t at = static_cast<size_t>((reinterpret_cast<uintptr_t>(object) >> 4) * 0x9E3779B97F4A7C15ull) & mask;
+    size_t at = HomeOf(object);
     while (m_slots[at].object && m_slots[at].object != object) at = (at + 1) & mask;
     return at;
 }
@@ -350,7 +368,8 @@ void FillExplorerFromNewEntities(NBRepData& model, NExplorerView& view, NExplore
     for (int list = 0; list < kExplorerListCount; ++list) shown[list] = view.ShownGroup(list);
 
     WaitingObjects waiting(count);
-    std::vector<std::pair<NEntityData*, NTreeItemId>> stack;
+    std::vector<std::pair<NEntityData*, size_t>> stack;
+    std::vector<Insertion> order;
     // Siblings come one after the other: the owner of the last handle is looked up once.
     int lastHandle = 0;
     NOTypData* lastOwner = nullptr;
@@ -369,7 +388,10 @@ void FillExplorerFromNewEntities(NBRepData& model, NExplorerView& view, NExplore
     }
     for (size_t at = 0; at < entities.size(); ++at) {
         if (at + kPrefetchAhead < entities.size()) PrefetchBytes(entities[at + kPrefetchAhead], kPrefetchBytes);
-        if (at + kPrefetchAhead / 2 < entities.size()) PrefetchRowData(entities[at + kPrefetchAhead / 2], shown);
+        if (at + kPrefetchAhead / 2 < entities.size()) {
+            PrefetchRowData(entities[at + kPrefetchAhead / 2], shown);
+            index.Prefetch(entities[at + kPrefetchAhead / 2]);
+        }
         NEntityData* entity = entities[at];
         const int list = entity->GetListIndex();
         const int handle = entity->GetHandle();
@@ -382,11 +404,11 @@ void FillExplorerFromNewEntities(NBRepData& model, NExplorerView& view, NExplore
         }
         NOTypData* owner = lastOwner;
         if (!owner) {
-            InsertWithWaiting(entity, kNoTreeItem, view, index, waiting, stack);
+            InsertWithWaiting(entity, kNoTreeItem, view, index, waiting, stack, order);
         } else if (owner->GetFlag(2)) {
             const NTreeItemId parent = index.Find(owner);
             if (parent != kNoTreeItem)
-                InsertWithWaiting(entity, parent, view, index, waiting, stack);
+                InsertWithWaiting(entity, parent, view, index, waiting, stack, order);
             else
                 waiting.Add(owner, entity);
         }

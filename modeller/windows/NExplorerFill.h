@@ -64,6 +64,10 @@ public:
     int GetCount() const { return static_cast<int>(m_count); }
     // Room for that many objects, so that a fill does not grow the table as it goes.
     void Reserve(size_t count);
+    // Fetches the object's first slot ahead of a look-up or a filing.
+    void Prefetch(const NEntityData* object) const {
+        if (!m_slots.empty()) __builtin_prefetch(&m_slots[HomeOf(object)]);
+    }
 
 private:
     struct Slot {
@@ -72,6 +76,11 @@ private:
     };
     // The slot of the object, or the empty slot where it would go.
     size_t SlotOf(const NEntityData* object) const;
+    size_t HomeOf(const NEntityData* object) const {
+        // Objects lie at least 16 bytes apart: their low bits say nothing.
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(object) >> 4) * 0x9E3779B97F4A7C15ull) &
+               (m_slots.size() - 1);
+    }
     void Rebuild(size_t slots);
 
     std::vector<Slot> m_slots;  // a power of two of them, at most three quarters full

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -75,6 +76,41 @@ TEST(NEntityDataTest, FlagPositionsOutsideTheTextAreIgnored) {
     e.SetFlag(3, false);
     EXPECT_FALSE(e.GetFlag(3));
     EXPECT_TRUE(e.GetFlag(2));
+}
+
+// Every flag and the ring read back what the texts say after each kind of change, on texts
+// shorter and longer than the flags kept beside the handles.
+TEST(NEntityDataTest, FlagsAndRingFollowEveryChange) {
+    const auto expectAsText = [](const NEntityData& e, const char* step) {
+        const NString& text = e.GetFlagText();
+        for (int position = -1; position <= 22; ++position) {
+            const bool inText = position >= 1 && position <= text.GetLength();
+            EXPECT_EQ(e.GetFlag(position), inText && text.GetText()[position - 1] == 'X')
+                << step << " " << text.GetText() << " @" << position;
+        }
+        const char letter = e.GetKey().GetLength() > 0 ? e.GetKey().GetText()[0] : '\0';
+        const int ring = std::string("MOEGPV").find(letter);
+        EXPECT_EQ(e.GetListIndex(), letter && ring >= 0 ? ring : -1) << step << " " << e.GetKey().GetText();
+    };
+    NEntityData e;
+    expectAsText(e, "new");
+    e.SetFlagText(NString("x1X0"));
+    expectAsText(e, "short text");
+    e.SetFlagText(NString("xXxXxXxXxXxXxXxXxXXx"));
+    expectAsText(e, "long text");
+    e.SetFlag(18, false);
+    e.SetFlag(2, false);
+    e.SetFlag(16, true);
+    expectAsText(e, "set");
+    e.SetKey(NString("GVAPOW"));
+    expectAsText(e, "key");
+    e.SetKey(NString(""));
+    expectAsText(e, "empty key");
+    NEntityData source;
+    source.SetKey(NString("OSFWAL"));
+    source.SetFlagText(NString("XxXXXXXxX"));
+    e.CopyFrom(source);
+    expectAsText(e, "copy");
 }
 
 TEST(NEntityDataTest, MakeFlagTextEndsWithX) {
