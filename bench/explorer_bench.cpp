@@ -16,6 +16,7 @@
 #include "base/NVLibData.h"
 #include "model/NBRepData.h"
 #include "model/NEntityData.h"
+#include "model/NEntityPool.h"
 #include "model/NOTypData.h"
 #include "model/NRing.h"
 #include "modeller/shell/NListCtrlTexts.h"
@@ -159,4 +160,12 @@ BENCHMARK_CAPTURE(BM_FillExplorer, rooms_600_cold, 600, true)->Unit(benchmark::k
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Entities kept as Mervan keeps them.
+    NEntityPool::UseLargePages();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

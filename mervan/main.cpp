@@ -2,6 +2,7 @@
 // shows its main window and ends when that window closes.
 
 #include "base/NVLibData.h"
+#include "model/NEntityPool.h"
 #include "modeller/shell/NApplication.h"
 #include "modeller/thermal/ui/NEngineDialogRunner.h"
 #include "modeller/view/NViewerOpening.h"
@@ -9,6 +10,8 @@
 #include "modeller/windows/NConverterOpening.h"
 
 int main(int argc, char** argv) {
+    // Large buildings stay open for many walks: their entities lie together in large pages.
+    NEntityPool::UseLargePages();
     // The models, their libraries and their messages are the modeller's.
     NVLibData::SetEdition(NVLibEdition::Modeller);
     InstallViewerCommand();

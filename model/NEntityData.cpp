@@ -63,7 +63,7 @@ const TypeName kTypeNames[] = {
 // ---- NEntityData ------------------------------------------------------------------
 
 NEntityData::NEntityData()
-    : m_prev(this), m_next(this), m_subSubClass("zzzz"), m_key("UUNUND"), m_flags("XXXXXXXxX") {
+    : m_prev(this), m_next(this), m_key("UUNUND"), m_subSubClass("zzzz"), m_flags("XXXXXXXxX") {
     NoteKey();
     NoteFlags();
     ++g_NEntityDataCount;

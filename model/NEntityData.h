@@ -27,7 +27,7 @@ public:
 
     NEntityData();
     virtual ~NEntityData();
-    // Every entity, of any kind, lives in the entity pool (NEntityPool).
+    // Every entity, of any kind, is allocated through the entity pool (NEntityPool).
     static void* operator new(size_t bytes);
     static void operator delete(void* place, size_t bytes) noexcept;
     // Entities live in rings through their own links: a copy would share them.
@@ -178,10 +178,11 @@ private:
     signed char m_listIndex = -1;
     uint16_t m_flagBits = 0;  // bit i: position i + 1 of the flag text is 'X'
     NBRepData* m_model = nullptr;
-    // The name and the sub-sub-class, which lists and trees show, share those lines too.
+    NString m_key;
+    // The name and the sub-sub-class, which lists and trees show, before the flag text,
+    // which walks no longer read.
     NString m_name;
     NString m_subSubClass;
-    NString m_key;
     NString m_flags;
 
     // The model whose index by number holds the entity: deleting an entity takes

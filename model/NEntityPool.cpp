@@ -2,6 +2,7 @@
 
 #include "model/NEntityPool.h"
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <new>
@@ -11,9 +12,9 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooling = false;
+constexpr bool kMayPool = false;
 #else
-constexpr bool kPooling = true;
+constexpr bool kMayPool = true;
 #endif
 
 constexpr size_t kGrain = alignof(std::max_align_t);
@@ -26,7 +27,10 @@ struct FreePlace {
 };
 
 // Constant-initialised, so that entities made or freed during static construction or
-// destruction find the pool ready.
+// destruction find the pool ready. The mode is set once, before any entity: a place of the
+// general allocator is never freed into the pool, nor the other way round.
+std::atomic<bool> g_pooling{false};
+std::atomic<bool> g_allocated{false};
 std::mutex g_lock;
 FreePlace* g_free[kSizeCount] = {};
 char* g_next = nullptr;
@@ -41,8 +45,19 @@ char* NewBlock() {
 
 }  // namespace
 
+bool NEntityPool::UseLargePages() {
+    std::lock_guard<std::mutex> hold(g_lock);
+    if (kMayPool && !g_allocated.load()) g_pooling.store(true);
+    return g_pooling.load();
+}
+
+bool NEntityPool::IsPooling() { return g_pooling.load(std::memory_order_relaxed); }
+
 void* NEntityPool::Allocate(size_t bytes) {
-    if (!kPooling || bytes > kLargestPlace) return ::operator new(bytes);
+    if (!g_pooling.load(std::memory_order_relaxed) || bytes > kLargestPlace) {
+        g_allocated.store(true, std::memory_order_relaxed);
+        return ::operator new(bytes);
+    }
     const size_t size = SizeClass(bytes);
     std::lock_guard<std::mutex> hold(g_lock);
     if (FreePlace* place = g_free[size]) {
@@ -62,7 +77,7 @@ void* NEntityPool::Allocate(size_t bytes) {
 
 void NEntityPool::Free(void* place, size_t bytes) noexcept {
     if (!place) return;
-    if (!kPooling || bytes > kLargestPlace) {
+    if (!g_pooling.load(std::memory_order_relaxed) || bytes > kLargestPlace) {
         ::operator delete(place);
         return;
     }
@@ -72,5 +87,3 @@ void NEntityPool::Free(void* place, size_t bytes) noexcept {
     freed->next = g_free[size];
     g_free[size] = freed;
 }
-
-bool NEntityPool::IsPooling() { return kPooling; }

@@ -157,7 +157,7 @@ private:
 // hand, a variable its list row shows has the lines of its owner's name fetched too (its
 // kind lies beside it), and every entity its slot in the tree index.
 constexpr size_t kPrefetchAhead = 16;
-constexpr size_t kPrefetchBytes = 152;
+constexpr size_t kPrefetchBytes = 200;
 constexpr size_t kLineBytes = 64;
 constexpr int kNodesAhead = 16;
 constexpr int kItemsAhead = 8;

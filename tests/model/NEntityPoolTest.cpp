@@ -1,5 +1,6 @@
 // The entity pool: entities of every kind made and freed in turns keep their own places,
-// and a freed place goes to the next entity of its size.
+// a freed place goes to the next entity of its size, and the mode is chosen before the first
+// entity only.
 
 #include "model/NEntityPool.h"
 
@@ -45,6 +46,8 @@ Live Make(int kind, int number) {
 }
 
 TEST(NEntityPool, MixedKindsKeepTheirPlacesThroughTurns) {
+    // Pooling only where no entity was allocated before (a test run alone).
+    NEntityPool::UseLargePages();
     std::vector<Live> live;
     for (int i = 0; i < 3000; ++i) live.push_back(Make(i, i));
     // Every other one freed, then as many made again, kinds shifted.
@@ -69,6 +72,13 @@ TEST(NEntityPool, MixedKindsKeepTheirPlacesThroughTurns) {
     }
     std::sort(spans.begin(), spans.end());
     for (size_t i = 1; i < spans.size(); ++i) EXPECT_LE(spans[i - 1].first + spans[i - 1].second, spans[i].first);
+}
+
+TEST(NEntityPool, ModeIsChosenBeforeTheFirstEntityOnly) {
+    delete new NEntityData;
+    const bool pooling = NEntityPool::IsPooling();
+    EXPECT_EQ(NEntityPool::UseLargePages(), pooling);
+    EXPECT_EQ(NEntityPool::IsPooling(), pooling);
 }
 
 }  // namespace
