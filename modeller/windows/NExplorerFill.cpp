@@ -103,6 +103,18 @@ int CompareSpans(const char* a, size_t na, const char* b, size_t nb) {
     return ca < cb ? 1 : -1;
 }
 
+// The first eight characters folded as CompareSpans folds them (a short text padded with
+// NULs), each as a signed character shifted to an unsigned one: two texts whose prefixes
+// differ compare as their prefixes do.
+uint64_t FoldedPrefix(const char* text, size_t length) {
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < 8; ++i) {
+        const unsigned char c = i < length ? static_cast<unsigned char>(UpperAscii(text[i])) : 0;
+        prefix = (prefix << 8) | static_cast<unsigned char>(c ^ 0x80);
+    }
+    return prefix;
+}
+
 // The objects that wait for their owner's tree item, as chains in one vector: each waiting
 // object names the next one that waits with it, in the order they were met, the last one
 // the first, and an open table gives each owner its last. No allocation per owner or per
@@ -290,21 +302,41 @@ int NExplorerSiblingTexts::Insert(NTreeItemId parent, const NString& text) {
         const uint32_t room = std::max<uint32_t>(4, family.room * 2);
         const size_t first = m_order.size();
         m_order.resize(first + room);
+        m_prefixes.resize(first + room);
         std::copy_n(m_order.begin() + static_cast<std::ptrdiff_t>(family.first), family.count,
                     m_order.begin() + static_cast<std::ptrdiff_t>(first));
+        std::copy_n(m_prefixes.begin() + static_cast<std::ptrdiff_t>(family.first), family.count,
+                    m_prefixes.begin() + static_cast<std::ptrdiff_t>(first));
         family.first = first;
         family.room = room;
     }
     uint32_t* children = m_order.data() + family.first;
+    uint64_t* prefixes = m_prefixes.data() + family.first;
     const char* chars = m_chars.data();
     const char* mine = chars + m_texts[number].offset;
-    const uint32_t* at = std::upper_bound(children, children + family.count, number, [&](uint32_t, uint32_t child) {
-        const Text& other = m_texts[child];
-        return CompareSpans(chars + other.offset, other.length, mine, length) > 0;
-    });
-    std::copy_backward(at, static_cast<const uint32_t*>(children + family.count), children + family.count + 1);
-    const size_t position = static_cast<size_t>(at - children);
+    const uint64_t prefix = FoldedPrefix(mine, length);
+    // After every child that is not greater: a binary search over the prefixes, texts read
+    // only where two prefixes are equal.
+    size_t position = 0;
+    for (size_t count = family.count; count > 0;) {
+        const size_t half = count / 2;
+        const size_t middle = position + half;
+        bool greater = prefixes[middle] > prefix;
+        if (prefixes[middle] == prefix) {
+            const Text& other = m_texts[children[middle]];
+            greater = CompareSpans(chars + other.offset, other.length, mine, length) > 0;
+        }
+        if (greater) {
+            count = half;
+        } else {
+            position = middle + 1;
+            count -= half + 1;
+        }
+    }
+    std::copy_backward(children + position, children + family.count, children + family.count + 1);
+    std::copy_backward(prefixes + position, prefixes + family.count, prefixes + family.count + 1);
     children[position] = number;
+    prefixes[position] = prefix;
     ++family.count;
     return static_cast<int>(position);
 }
@@ -313,6 +345,7 @@ void NExplorerSiblingTexts::Clear() {
     m_chars.clear();
     m_texts.clear();
     m_order.clear();
+    m_prefixes.clear();
     m_families.clear();
     m_familyCount = 0;
 }

@@ -116,6 +116,9 @@ private:
     std::vector<char> m_chars;
     std::vector<Text> m_texts;
     std::vector<uint32_t> m_order;
+    // Beside each place of m_order, the first characters of its text as one number that
+    // orders as they do, so that most places are found without reading texts.
+    std::vector<uint64_t> m_prefixes;
     std::vector<Family> m_families;  // a power of two of them, at most half full
     size_t m_familyCount = 0;
 };

@@ -213,7 +213,8 @@ TEST(ExplorerSiblingTexts, ManyFamiliesAgreeWithCompareStrings) {
     // Enough parents to grow the table and enough children to move their runs: every place
     // is the one a search with CompareStrings gives over the same children.
     const char* const names[] = {"Room_1", "Room_10", "room_1", "ROOM_1", "Room_", "", "Room_1a", "Room_1A",
-                                 "\xC9tage", "etage", "Etage", "Room_2", "Room_10", "b\xE9ton", "beton"};
+                                 "\xC9tage", "etage", "Etage", "Room_2", "Room_10", "b\xE9ton", "beton",
+                                 "Room_10_NORTH", "ROOM_10_north", "Room_10_N\xC9", "Room_10_", "Room_10\xE9"};
     NExplorerSiblingTexts siblings;
     std::map<NTreeItemId, std::vector<NString>> reference;
     for (int round = 0; round < 40; ++round)
