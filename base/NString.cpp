@@ -25,10 +25,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-char UpperAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // vsnprintf twice: once to size, once to write, so any length fits.
 std::string FormatOne(const char* format, ...) {
     if (!format) return std::string();
@@ -736,20 +732,30 @@ void NString::DashHighChars() {
 
 // ---- free functions -----------------------------------------------------------
 
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 int CompareStrings(const NString& a, const NString& b) {
-    const char* ta = a.GetText();
-    const char* tb = b.GetText();
-    const int na = std::max(a.GetLength(), 0);
-    const int nb = std::max(b.GetLength(), 0);
-    const int n = std::max(na, nb);
-    for (int i = 0; i < n; ++i) {
-        const signed char ca = static_cast<signed char>(i < na ? UpperAscii(ta[i]) : '\0');
-        const signed char cb = static_cast<signed char>(i < nb ? UpperAscii(tb[i]) : '\0');
+    return CompareStrings(a.GetText(), static_cast<size_t>(std::max(a.GetLength(), 0)), b.GetText(),
+                          static_cast<size_t>(std::max(b.GetLength(), 0)));
+}
+
+int CompareStrings(const char* a, size_t na, const char* b, size_t nb) {
+    // Texts mostly share a start and differ there: that start is passed over byte for byte
+    // before any case is folded.
+    const size_t shorter = std::min(na, nb);
+    const size_t longer = std::max(na, nb);
+    size_t same = 0;
+    while (same < shorter && a[same] == b[same]) ++same;
+    for (size_t i = same; i < longer; ++i) {
+        const signed char ca = static_cast<signed char>(i < na ? UpperAscii(a[i]) : '\0');
+        const signed char cb = static_cast<signed char>(i < nb ? UpperAscii(b[i]) : '\0');
         if (ca != cb) return ca > cb ? 1 : -1;
     }
-    for (int i = 0; i < n; ++i) {
-        const signed char ca = static_cast<signed char>(ta[i]);
-        const signed char cb = static_cast<signed char>(tb[i]);
+    for (size_t i = same; i < longer; ++i) {
+        const signed char ca = static_cast<signed char>(i < na ? a[i] : '\0');
+        const signed char cb = static_cast<signed char>(i < nb ? b[i] : '\0');
         if (ca != cb) return ca < cb ? 1 : -1;
     }
     return 0;

@@ -163,6 +163,10 @@ private:
 
 // -1, 0 or 1: case-insensitive order first, then length, then case order (lower first).
 int CompareStrings(const NString& a, const NString& b);
+// The same order over two runs of characters (a shorter run read as padded with NULs).
+int CompareStrings(const char* a, size_t na, const char* b, size_t nb);
+// The case folding of that order: a to z to upper case, every other byte as it is.
+char UpperAscii(char c);
 
 // "###" above 1e15; decimals below 0 ask for -decimals significant digits.
 NString RealToString(const float* value, int decimals, bool strip);

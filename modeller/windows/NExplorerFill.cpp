@@ -82,28 +82,7 @@ void FillVariable(const NBRepData& model, NEntityData* entity, NString* texts) {
     }
 }
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// CompareStrings over two runs of characters: case-insensitive order first, then case order
-// (lower first) at the first character that differs. Texts mostly share a start and differ
-// there, so that start is passed over byte for byte before any case is folded.
-int CompareSpans(const char* a, size_t na, const char* b, size_t nb) {
-    const size_t shorter = std::min(na, nb);
-    const size_t longer = std::max(na, nb);
-    size_t same = 0;
-    while (same < shorter && a[same] == b[same]) ++same;
-    if (same == longer) return 0;
-    for (size_t i = same; i < longer; ++i) {
-        const signed char ca = static_cast<signed char>(i < na ? UpperAscii(a[i]) : '\0');
-        const signed char cb = static_cast<signed char>(i < nb ? UpperAscii(b[i]) : '\0');
-        if (ca != cb) return ca > cb ? 1 : -1;
-    }
-    const signed char ca = static_cast<signed char>(same < na ? a[same] : '\0');
-    const signed char cb = static_cast<signed char>(same < nb ? b[same] : '\0');
-    return ca < cb ? 1 : -1;
-}
-
-// The first eight characters folded as CompareSpans folds them (a short text padded with
+// The first eight characters folded as CompareStrings folds them (a short text padded with
 // NULs), each as a signed character shifted to an unsigned one: two texts whose prefixes
 // differ compare as their prefixes do.
 uint64_t FoldedPrefix(const char* text, size_t length) {
@@ -324,7 +303,7 @@ int NExplorerSiblingTexts::Insert(NTreeItemId parent, const NString& text) {
         bool greater = prefixes[middle] > prefix;
         if (prefixes[middle] == prefix) {
             const Text& other = m_texts[children[middle]];
-            greater = CompareSpans(chars + other.offset, other.length, mine, length) > 0;
+            greater = CompareStrings(chars + other.offset, other.length, mine, length) > 0;
         }
         if (greater) {
             count = half;
