@@ -51,7 +51,8 @@ public:
     // '1' as 'X' in the first nine characters.
     void SetFlagText(const NString& text);
     const NString& GetFlagText() const { return m_flags; }
-    // Positions outside 1..9 are ignored (set) or read as false (get).
+    // Positions outside the flag text (at least nine characters) are ignored (set) or read
+    // as false (get).
     void SetFlag(int position, bool on);
     bool GetFlag(int position) const {
         if (position >= 1 && position <= kKeptFlags) return ((m_flagBits >> (position - 1)) & 1u) != 0;
